@@ -1,0 +1,2 @@
+#pragma once
+// Image conversion engine: rotate-and-zoom driver and its helpers.

@@ -1,0 +1,68 @@
+#include "Bitmap.h"
+
+#include "Exception.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <cstring>
+
+void TBitmap::SetSize(int width, int height) {
+    width = std::max(width, 0);
+    height = std::max(height, 0);
+    if (width == Width() && height == Height())
+        return;
+    if (width == 0 || height == 0) {
+        image_ = QImage();
+        return;
+    }
+    QImage next(width, height, QImage::Format_BGR888);
+    if (next.isNull())
+        throw Exception(QStringLiteral("Out of memory for a %1 x %2 picture").arg(width).arg(height));
+    next.fill(Qt::black);
+    if (!image_.isNull()) {
+        const int rows = std::min(height, Height());
+        const int bytes = std::min(width, Width()) * 3;
+        for (int r = 0; r < rows; ++r)
+            std::memcpy(next.scanLine(r), image_.constScanLine(r), size_t(bytes));
+    }
+    image_ = std::move(next);
+}
+
+void TBitmap::SetPixelFormat(TPixelFormat format) {
+    if (format != pf24bit)
+        throw Exception(QStringLiteral("Only 24-bit pictures are supported"));
+}
+
+void TBitmap::Assign(const TBitmap* source) {
+    if (source == this)
+        return;
+    if (source == nullptr) {
+        image_ = QImage();
+        return;
+    }
+    image_ = source->image_;
+    image_.detach();
+}
+
+void TBitmap::SetImage(const QImage& image) {
+    if (image.isNull()) {
+        image_ = QImage();
+        return;
+    }
+    QImage converted = image.hasAlphaChannel()
+        ? image.convertToFormat(QImage::Format_ARGB32_Premultiplied)
+        : image;
+    if (converted.hasAlphaChannel()) {
+        // Transparent parts are shown over white, as a picture viewer does.
+        QImage flat(converted.size(), QImage::Format_RGB32);
+        flat.fill(Qt::white);
+        QPainter painter(&flat);
+        painter.drawImage(0, 0, converted);
+        painter.end();
+        converted = flat;
+    }
+    image_ = converted.convertToFormat(QImage::Format_BGR888);
+    if (image_.isNull())
+        throw Exception(QStringLiteral("Out of memory for a %1 x %2 picture").arg(image.width()).arg(image.height()));
+}

@@ -1,0 +1,45 @@
+#pragma once
+// TBitmap: the program's one picture type. The pixels live in a QImage of
+// format BGR888: three bytes a pixel in the order blue, green, red, rows
+// aligned to four bytes as in a Windows device-independent bitmap, so the
+// display, the clipboard and BMP files take it without a copy.
+#include <QImage>
+
+enum TPixelFormat { pfDevice, pf1bit, pf4bit, pf8bit, pf15bit, pf16bit, pf24bit, pf32bit, pfCustom };
+
+class TBitmap {
+public:
+    TBitmap() = default;
+    TBitmap(const TBitmap&) = delete;
+    TBitmap& operator=(const TBitmap&) = delete;
+    virtual ~TBitmap() = default;
+
+    int Width() const { return image_.width(); }
+    int Height() const { return image_.height(); }
+    // A change of size keeps the pixels that stay inside; a size equal to the
+    // present one keeps the buffer as it is, so frames of equal size reuse
+    // their memory between renders.
+    void SetWidth(int width) { SetSize(width, Height()); }
+    void SetHeight(int height) { SetSize(Width(), height); }
+    void SetSize(int width, int height);
+
+    // Every picture is held as 24 bits a pixel; asking for that format is
+    // always satisfied, other formats are not offered.
+    TPixelFormat PixelFormat() const { return pf24bit; }
+    void SetPixelFormat(TPixelFormat format);
+
+    // Address of the first byte of row r (0 = top row).
+    unsigned char* ScanLine(int row) { return image_.scanLine(row); }
+    const unsigned char* ScanLine(int row) const { return image_.constScanLine(row); }
+
+    void Assign(const TBitmap* source);
+    bool Empty() const { return image_.isNull(); }
+
+    // The Qt side of the picture, for the display, the clipboard and codecs.
+    const QImage& Image() const { return image_; }
+    // Takes any QImage and converts it to the bitmap's own format.
+    void SetImage(const QImage& image);
+
+private:
+    QImage image_;
+};
