@@ -7,6 +7,10 @@
 #include <QTimer>
 
 #include <functional>
+#include <ostream>
+
+// Texts in test failures as text.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 // Runs the event loop until done() holds or timeoutMs have passed; true when
 // done() came true.
