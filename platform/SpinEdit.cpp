@@ -30,6 +30,7 @@ TSpinEdit::TSpinEdit(QWidget* parent) : TControl<QAbstractSpinBox>(parent) {
     setAccelerated(false);
     WriteText(QStringLiteral("0"));
     connect(lineEdit(), &QLineEdit::textChanged, this, [this] {
+        update();  // the arrows follow the value: one may have reached its end
         if (!writing_)
             RaiseEvent(OnChange);
     });

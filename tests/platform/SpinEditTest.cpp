@@ -135,3 +135,16 @@ TEST_F(SpinEditFixture, AnErrorFromOnChangeReachesTheCodeThatSetTheValueButNotQt
     EXPECT_EQ(script.Shown()[0].type, MB_OK | MB_ICONERROR);
     EXPECT_EQ(edit.Text(), "3");
 }
+
+TEST(SpinEdit, AFormFileSetsRangeStepAndValueAsProperties) {
+    TSpinEdit edit;
+    // What the code generated from a form file does, in the file's order.
+    edit.setProperty("MinValue", 2);
+    edit.setProperty("MaxValue", 60);
+    edit.setProperty("Increment", 1);
+    edit.setProperty("Value", 3);
+    EXPECT_EQ(edit.MinValue(), 2);
+    EXPECT_EQ(edit.MaxValue(), 60);
+    EXPECT_EQ(edit.Text(), "3");
+    EXPECT_EQ(edit.property("Value").toInt(), 3);
+}
