@@ -22,6 +22,7 @@ TSpinButton::TSpinButton(QWidget* parent) : TControl<QWidget>(parent) {
     connect(up_, &QToolButton::pressed, this, [this] { Press(&TSpinButton::OnUpClick); });
     connect(down_, &QToolButton::pressed, this, [this] { Press(&TSpinButton::OnDownClick); });
     repeat_.setSingleShot(false);
+    repeat_.setTimerType(Qt::PreciseTimer);
     connect(&repeat_, &QTimer::timeout, this, [this] { Repeat(); });
 }
 

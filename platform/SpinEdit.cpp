@@ -3,6 +3,7 @@
 #include "Actions.h"
 #include "ExceptionHandling.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 
 #include <QLineEdit>
@@ -98,6 +99,10 @@ bool TSpinEdit::event(QEvent* event) {
 
 void TSpinEdit::focusOutEvent(QFocusEvent* event) {
     TControl<QAbstractSpinBox>::focusOutEvent(event);
+    // Only the focus moving to another control counts as leaving the edit;
+    // a message box or a menu opening over the window does not.
+    if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason)
+        return;
     const std::optional<int> typed = ParseInteger(Text());
     if (typed && Clamp(*typed) != *typed)
         RunGuarded([&] { SetValue(*typed); });

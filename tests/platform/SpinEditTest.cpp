@@ -24,8 +24,8 @@ struct SpinEditFixture : ::testing::Test {
     }
     // What the user's typing does: the text changes through the editor.
     void Type(const QString& text) { edit.findChild<QLineEdit*>()->setText(text); }
-    void LoseFocus() {
-        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    void LoseFocus(Qt::FocusReason reason = Qt::TabFocusReason) {
+        QFocusEvent out(QEvent::FocusOut, reason);
         QApplication::sendEvent(&edit, &out);
     }
 
@@ -123,6 +123,12 @@ TEST_F(SpinEditFixture, LosingTheFocusPutsAValueOutsideTheRangeToTheNearerEnd) {
         EXPECT_EQ(edit.Text(), kept);
     }
     EXPECT_EQ(changes, QStringList({"2", "", "-"}));
+
+    // A window or menu opening over the edit takes no focus from it.
+    Type("9");
+    LoseFocus(Qt::ActiveWindowFocusReason);
+    LoseFocus(Qt::PopupFocusReason);
+    EXPECT_EQ(edit.Text(), "9");
 }
 
 TEST_F(SpinEditFixture, AnErrorFromOnChangeReachesTheCodeThatSetTheValueButNotQt) {
