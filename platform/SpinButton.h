@@ -13,6 +13,8 @@
 class QToolButton;
 
 class TSpinButton : public TControl<QWidget> {
+    Q_OBJECT
+
 public:
     static constexpr int FirstRepeatMs = 400;
     static constexpr int RepeatMs = 100;
@@ -27,6 +29,7 @@ public:
     QToolButton* DownButton() const { return down_; }
 
     QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 private:
     void Press(std::function<void()> TSpinButton::*event);

@@ -8,7 +8,8 @@
 //   while typing).
 // - The arrows, the arrow keys and the mouse wheel step by Increment() from
 //   Value() and stay within MinValue()..MaxValue().
-// - Losing the focus puts an integer outside the range back to the nearer end.
+// - Losing the focus to another control puts an integer outside the range
+//   back to the nearer end.
 // - OnChange runs on every change of the text, by the user or by code.
 // - SetValue(v) writes v, held to the range, as decimal text; OnChange runs,
 //   before SetValue returns, only when the text changes.

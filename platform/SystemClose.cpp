@@ -41,7 +41,7 @@ private:
 }  // namespace
 
 void RouteSystemClose(QWidget* window, std::function<void()> handler) {
-    RemoveOwnedFilters<CloseFilter>(window);
+    RemoveOwnedFilters<CloseFilter>(window, window);
     if (handler)
         window->installEventFilter(new CloseFilter(window, std::move(handler)));
 }

@@ -24,8 +24,8 @@ struct SpinEditFixture : ::testing::Test {
     }
     // What the user's typing does: the text changes through the editor.
     void Type(const QString& text) { edit.findChild<QLineEdit*>()->setText(text); }
-    void LoseFocus() {
-        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    void LoseFocus(Qt::FocusReason reason = Qt::TabFocusReason) {
+        QFocusEvent out(QEvent::FocusOut, reason);
         QApplication::sendEvent(&edit, &out);
     }
 
@@ -99,8 +99,14 @@ TEST_F(SpinEditFixture, ArrowKeysStepByIncrementWithinTheRange) {
     Type("9");
     edit.stepBy(-1);
     EXPECT_EQ(edit.Text(), "6");
+    Type("9");
+    QTest::keyClick(&edit, Qt::Key_Up);
+    EXPECT_EQ(edit.Text(), "6");
     Type("-3");
     edit.stepBy(1);
+    EXPECT_EQ(edit.Text(), "0");
+    Type("");
+    QTest::keyClick(&edit, Qt::Key_Down);
     EXPECT_EQ(edit.Text(), "0");
 }
 
@@ -123,6 +129,12 @@ TEST_F(SpinEditFixture, LosingTheFocusPutsAValueOutsideTheRangeToTheNearerEnd) {
         EXPECT_EQ(edit.Text(), kept);
     }
     EXPECT_EQ(changes, QStringList({"2", "", "-"}));
+
+    // A window or menu opening over the edit takes no focus from it.
+    Type("9");
+    LoseFocus(Qt::ActiveWindowFocusReason);
+    LoseFocus(Qt::PopupFocusReason);
+    EXPECT_EQ(edit.Text(), "9");
 }
 
 TEST_F(SpinEditFixture, AnErrorFromOnChangeReachesTheCodeThatSetTheValueButNotQt) {

@@ -6,6 +6,7 @@
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QUrl>
 #include <QWidget>
@@ -17,8 +18,13 @@ namespace {
 // Drags urls onto the window and drops them there, as the desktop does;
 // returns whether the window took the drop.
 bool DragAndDrop(QWidget& window, const QList<QUrl>& urls) {
+    // Desktops offer the paths as text as well.
     QMimeData data;
     data.setUrls(urls);
+    QStringList texts;
+    for (const QUrl& url : urls)
+        texts << url.toString();
+    data.setText(texts.join('\n'));
     const QPoint at(10, 10);
     QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&window, &enter);
@@ -47,6 +53,12 @@ TEST(DropTarget, ADropOfLocalFilesHandsTheirPathsToTheHandler) {
     ASSERT_TRUE(WaitUntil([&] { return drops.size() == 2; }));
     EXPECT_EQ(drops[0], QStringList({"/home/user/写真/a b.jpg"}));
     EXPECT_EQ(drops[1], QStringList({"/tmp/1.png", "/tmp/2.png"}));
+
+    // Dropped on an edit of the window, a file is still the window's drop.
+    QLineEdit edit(&window);
+    EXPECT_TRUE(DragAndDrop(edit, {QUrl::fromLocalFile("/tmp/3.png")}));
+    ASSERT_TRUE(WaitUntil([&] { return drops.size() == 3; }));
+    EXPECT_EQ(edit.text(), "");
 
     AcceptDroppedFiles(&window, nullptr);
     EXPECT_FALSE(window.acceptDrops());
