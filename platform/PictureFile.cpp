@@ -49,6 +49,11 @@ void ThrowPictureWriteError(const QString& fileName, const QString& formatName,
 
 QImage AllocatePicture(int width, int height, QImage::Format format, const QString& fileName,
                        const QString& formatName) {
+    if (width > 0 && height > 0 && qint64(width) * height > kMaxPicturePixels)
+        ThrowPictureReadError(fileName, formatName,
+                              QStringLiteral("a picture of %1 x %2 pixels is larger than the %3 megapixels "
+                                             "the viewer holds")
+                                  .arg(width).arg(height).arg(kMaxPicturePixels >> 20));
     QImage picture;
     if (width > 0 && height > 0)
         picture = QImage(width, height, format);

@@ -39,8 +39,14 @@ private:
 [[noreturn]] void ThrowPictureWriteError(const QString& fileName, const QString& formatName,
                                          const QString& reason);
 
-// A picture of the size a file declares, or Exception when it cannot be
-// allocated.
+// The most pixels a decoded picture may have: 256 megapixels (16384 x
+// 16384), beyond the largest camera pictures. A header that declares more
+// is refused before any memory is taken, since the system promises memory it
+// may not have and would end the program once the decoder fills it.
+constexpr qint64 kMaxPicturePixels = qint64(1) << 28;
+
+// A picture of the size a file declares, or Exception when it is larger
+// than kMaxPicturePixels or cannot be allocated.
 QImage AllocatePicture(int width, int height, QImage::Format format, const QString& fileName,
                        const QString& formatName);
 
