@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <new>
+
 PictureFileBytes::PictureFileBytes(const QString& fileName, const QString& formatName)
     : file_(new QFile(fileName)) {
     const QFileInfo info(fileName);
@@ -79,6 +81,9 @@ void WritePictureFile(const QString& fileName, const QString& formatName, const 
     } catch (const Exception& e) {
         file.cancelWriting();
         ThrowPictureWriteError(fileName, formatName, e.Message());
+    } catch (const std::bad_alloc&) {
+        file.cancelWriting();
+        ThrowPictureWriteError(fileName, formatName, QStringLiteral("out of memory"));
     }
     if (file.error() != QFileDevice::NoError)
         ThrowPictureWriteError(fileName, formatName, file.errorString());

@@ -162,9 +162,10 @@ TEST(PictureSaving, AFailedSaveRaisesAndLeavesTheTargetAsItWas) {
     QTemporaryDir dir;
     const QString target = dir.filePath(QStringLiteral("keep"));
     struct Case { const char* name; Format format; int width; };
-    // Wider than JPEG (65500) and GIF (65535) can hold: the encoder fails
-    // after the save has begun.
-    for (const Case c : {Case{"jpeg too wide", Format::Jpeg, 70000}, Case{"gif too wide", Format::Gif, 70000}}) {
+    // Wider than JPEG (65500), GIF (65535) and libpng's writer (a million)
+    // take: the encoder fails after the save has begun.
+    for (const Case c : {Case{"jpeg too wide", Format::Jpeg, 70000}, Case{"gif too wide", Format::Gif, 70000},
+                         Case{"png too wide", Format::Png, 1000001}}) {
         SCOPED_TRACE(c.name);
         const QString path = target + ExtensionOf(c.format);
         WriteBytes(path, "old contents");
@@ -178,7 +179,7 @@ TEST(PictureSaving, AFailedSaveRaisesAndLeavesTheTargetAsItWas) {
         }
         EXPECT_EQ(ReadBytes(path), QByteArray("old contents"));
     }
-    EXPECT_EQ(EntriesOf(dir).size(), 2);  // the two targets, no temporary file
+    EXPECT_EQ(EntriesOf(dir).size(), 3);  // the targets, no temporary file
 }
 
 TEST(PictureSaving, ASaveIntoAMissingFolderOverAFolderOrOfNoPictureRaises) {
@@ -212,4 +213,11 @@ TEST(PictureSaving, ASavedFileIsReplacedWholeAndGetsTheUsualPermissions) {
     const QString fresh = dir.filePath(QStringLiteral("new.bmp"));
     picture.SaveToFile(fresh);
     EXPECT_TRUE(QFileInfo(fresh).permissions() & QFileDevice::ReadOther);
+}
+
+TEST(PictureSaving, TheWicPictureWritesTiffOnly) {
+    TWICImage tiff;
+    EXPECT_NO_THROW(tiff.SetImageFormat(wifTiff));
+    EXPECT_EQ(tiff.ImageFormat(), wifTiff);
+    EXPECT_THROW(tiff.SetImageFormat(wifPng), Exception);
 }
