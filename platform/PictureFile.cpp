@@ -7,9 +7,9 @@
 
 #include <new>
 
-PictureFileBytes::PictureFileBytes(const QString& fileName, const QString& formatName)
-    : file_(new QFile(fileName)) {
+PictureFileBytes::PictureFileBytes(const QString& fileName, const QString& formatName) {
     const QFileInfo info(fileName);
+    QFile file(fileName);
     QString problem;
     if (!info.exists())
         problem = QStringLiteral("the file does not exist");
@@ -17,24 +17,23 @@ PictureFileBytes::PictureFileBytes(const QString& fileName, const QString& forma
         problem = QStringLiteral("it is a folder");
     else if (!info.isFile())
         problem = QStringLiteral("it is not a regular file");
-    else if (!file_->open(QIODevice::ReadOnly))
-        problem = file_->errorString();
-    else if (file_->size() == 0)
+    else if (!file.open(QIODevice::ReadOnly))
+        problem = file.errorString();
+    else if (file.size() == 0)
         problem = QStringLiteral("the file is empty");
     if (problem.isEmpty()) {
-        data_ = file_->map(0, file_->size());
-        size_ = size_t(file_->size());
-        if (data_ == nullptr)
-            problem = file_->errorString();
+        try {
+            bytes_ = file.readAll();
+        } catch (const std::bad_alloc&) {
+            problem = QStringLiteral("the file is too large to read");
+        }
+        if (problem.isEmpty() && file.error() != QFileDevice::NoError)
+            problem = file.errorString();
+        else if (problem.isEmpty() && bytes_.isEmpty())
+            problem = QStringLiteral("the file is empty");
     }
-    if (!problem.isEmpty()) {
-        delete file_;
+    if (!problem.isEmpty())
         ThrowPictureReadError(fileName, formatName, problem);
-    }
-}
-
-PictureFileBytes::~PictureFileBytes() {
-    delete file_;  // closing the file also removes the mapping
 }
 
 void ThrowPictureReadError(const QString& fileName, const QString& formatName,

@@ -4,32 +4,28 @@
 // file.
 #include "Exception.h"
 
+#include <QByteArray>
 #include <QImage>
 #include <QString>
 
 #include <cstddef>
 #include <functional>
 
-class QFile;
 class QIODevice;
 
-// The bytes of a picture file, mapped into memory for the decoder. Raises
-// Exception when the path is missing, is a folder or other non-file, is
-// empty or cannot be read.
+// The bytes of a picture file, read whole for the decoder. (Not mapped: a
+// mapped file that another program shortens under the decoder ends the
+// process.) Raises Exception when the path is missing, is a folder or other
+// non-file, is empty or cannot be read.
 class PictureFileBytes {
 public:
     PictureFileBytes(const QString& fileName, const QString& formatName);
-    ~PictureFileBytes();
-    PictureFileBytes(const PictureFileBytes&) = delete;
-    PictureFileBytes& operator=(const PictureFileBytes&) = delete;
 
-    const unsigned char* Data() const { return data_; }
-    size_t Size() const { return size_; }
+    const unsigned char* Data() const { return reinterpret_cast<const unsigned char*>(bytes_.constData()); }
+    size_t Size() const { return size_t(bytes_.size()); }
 
 private:
-    QFile* file_;
-    const unsigned char* data_ = nullptr;
-    size_t size_ = 0;
+    QByteArray bytes_;
 };
 
 // The error for a picture file that does not decode.
