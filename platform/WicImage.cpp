@@ -19,8 +19,8 @@ namespace {
 
 const QString kFormat = QStringLiteral("TIFF");
 
-// libtiff works on a TIFF in memory through these procedures: the mapped
-// file when reading, a growing byte array when writing.
+// libtiff works on a TIFF in memory through these procedures: the bytes of
+// the file when reading, a growing byte array when writing.
 struct TiffMemory {
     const unsigned char* data = nullptr;  // reading
     QByteArray* output = nullptr;         // writing
