@@ -5,14 +5,27 @@
 // distances, simply share one instruction.
 #include "ResampleVector.h"
 
+#include "Workers.h"
+
 #include <immintrin.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <cstring>
+#include <vector>
+
+namespace {
+std::atomic<bool> vectorsAllowed{true};
+}
 
 bool VectorResampleAvailable() {
     static const bool available = __builtin_cpu_supports("avx2");
-    return available;
+    return available && vectorsAllowed;
+}
+
+void AllowVectorResampling(bool allowed) {
+    vectorsAllowed = allowed;
 }
 
 namespace {
@@ -109,79 +122,21 @@ ENGINE_INLINE typename Window<N>::Doubles WindowWeights(int first, double s) {
     return WeightsOf<Mode, N>(distance);
 }
 
-// Blue, green and red of the pixel at p (and a fourth byte, unused). Reading
-// four bytes is safe except at the very end of a row, where the fourth byte
-// may lie past the picture.
 ENGINE_INLINE Double4 FromBytes(std::uint32_t bytes) {
     return Double4(_mm256_cvtepi32_pd(_mm_cvtepu8_epi32(_mm_cvtsi32_si128(static_cast<int>(bytes)))));
 }
 
+// Blue, green and red of the pixel at p as doubles (the fourth lane unused).
 ENGINE_INLINE Double4 Cell(const unsigned char* p) {
-    std::uint32_t bytes;
-    std::memcpy(&bytes, p, 4);
-    return FromBytes(bytes);
-}
-
-ENGINE_INLINE Double4 LastCell(const unsigned char* p) {
     return FromBytes(p[0] | (std::uint32_t(p[1]) << 8) | (std::uint32_t(p[2]) << 16));
 }
 
-// One frame pixel's block: its rows and columns as the resampler gathers
-// them (edges repeated) and the kernel weights of their unclamped positions.
-template <int N>
-struct PixelBlock {
-    const unsigned char* rows[N];
-    int cols[N];
-    typename Window<N>::Doubles wx, wy;
-    bool atLastColumn;
-};
-
-template <int Mode, int N>
-ENGINE_INLINE void Prepare(const Pass& p, double sx, double sy, PixelBlock<N>& block) {
-    const int firstX = static_cast<int>(sx) + 1 - N / 2;
-    const int firstY = static_cast<int>(sy) + 1 - N / 2;
-    const int boundX = p.srcW - 1;
-    for (int l = 0; l < N; ++l)
-        block.cols[l] = 3 * ClampIndex(firstX + l, boundX);
-    for (int k = 0; k < N; ++k)
-        block.rows[k] = p.srcRows[ClampIndex(firstY + k, p.srcH - 1)];
-    block.wx = WindowWeights<Mode, N>(firstX, sx);
-    block.wy = WindowWeights<Mode, N>(firstY, sy);
-    block.atLastColumn = block.cols[N - 1] >= 3 * boundX;
-}
-
-template <int N>
-ENGINE_INLINE Double4 WeightedSum(const PixelBlock<N>& block) {
-    Double4 sum = Splat<Double4>(0.0);
-#pragma GCC unroll 6
-    for (int k = 0; k < N; ++k) {
-        const auto w = block.wx * block.wy[k];
-#pragma GCC unroll 6
-        for (int l = 0; l < N; ++l) {
-            const unsigned char* px = block.rows[k] + block.cols[l];
-            const Double4 cell = block.atLastColumn ? LastCell(px) : Cell(px);
-            sum = sum + cell * Splat<Double4>(w[l]);
-        }
-    }
-    return sum;
-}
-
-// Two pixels summed side by side: each keeps its own order of additions, but
-// the two chains of dependent additions overlap in time.
-template <int N>
-ENGINE_INLINE void WeightedSums(const PixelBlock<N>& a, const PixelBlock<N>& b, Double4& sumA, Double4& sumB) {
-    sumA = Splat<Double4>(0.0);
-    sumB = Splat<Double4>(0.0);
-#pragma GCC unroll 6
-    for (int k = 0; k < N; ++k) {
-        const auto wa = a.wx * a.wy[k];
-        const auto wb = b.wx * b.wy[k];
-#pragma GCC unroll 6
-        for (int l = 0; l < N; ++l) {
-            sumA = sumA + Cell(a.rows[k] + a.cols[l]) * Splat<Double4>(wa[l]);
-            sumB = sumB + Cell(b.rows[k] + b.cols[l]) * Splat<Double4>(wb[l]);
-        }
-    }
+// The same with one read of four bytes, for a pixel that is not the last of
+// its row (the fourth byte would lie past the picture there).
+ENGINE_INLINE Double4 InnerCell(const unsigned char* p) {
+    std::uint32_t bytes;
+    std::memcpy(&bytes, p, 4);
+    return FromBytes(bytes);
 }
 
 ENGINE_INLINE void StoreSum(const ColourShift& shift, bool shiftOn, unsigned char* out, int i, const Double4& sum) {
@@ -191,45 +146,144 @@ ENGINE_INLINE void StoreSum(const ColourShift& shift, bool shiftOn, unsigned cha
     Store(out, i, red, green, blue);
 }
 
-template <int Mode, int N>
-void ResampleSpanVector(const Pass& p, const ColourShift& shift, int r, int first, int end) {
-    const bool shiftOn = shift.Active();
-    double ps, pc;
-    p.RowTerms(r, &ps, &pc);
-    unsigned char* out = p.dstRows[r];
-    PixelBlock<N> blocks[2];
-    int waiting = 0;  // pixels prepared and not yet summed
-    int waitingAt = 0;
-    for (int i = first; i < end; ++i) {
-        double sx, sy;
-        if (!p.LimitedPoint(i, ps, pc, &sx, &sy)) {
-            StoreGrey(out, i);
-            continue;
-        }
-        PixelBlock<N>& block = blocks[waiting];
-        Prepare<Mode, N>(p, sx, sy, block);
-        if (block.atLastColumn) {
-            StoreSum(shift, shiftOn, out, i, WeightedSum(block));
-            continue;
-        }
-        if (waiting == 0) {
-            waiting = 1;
-            waitingAt = i;
-            continue;
-        }
-        Double4 sumA, sumB;
-        WeightedSums(blocks[0], blocks[1], sumA, sumB);
-        StoreSum(shift, shiftOn, out, waitingAt, sumA);
-        StoreSum(shift, shiftOn, out, i, sumB);
-        waiting = 0;
+// The frame is done in square tiles. A tile first works out the limited
+// source points of its pixels, then converts the source pixels their blocks
+// cover (edges repeated, exactly as the block gathering clamps them) into
+// doubles once, so a block cell costs one load instead of a gather and a
+// conversion for every pixel that uses it.
+constexpr int TileSide = 32;
+constexpr int TilePixels = TileSide * TileSide;
+// A tile whose blocks cover more source cells (a zoom far below 100) reads
+// the source rows directly instead.
+constexpr int MaxTileCells = 1 << 14;
+
+struct TileScratch {
+    std::vector<Double4> cells;
+    double sx[TilePixels], sy[TilePixels];
+    bool onPicture[TilePixels];
+};
+
+thread_local TileScratch scratch;
+
+template <int N>
+ENGINE_INLINE Double4 WeightedSum(const Double4* block, int stride, const typename Window<N>::Doubles& wx,
+                                  const typename Window<N>::Doubles& wy) {
+    Double4 sum = Splat<Double4>(0.0);
+#pragma GCC unroll 6
+    for (int k = 0; k < N; ++k) {
+        const auto w = wx * wy[k];
+#pragma GCC unroll 6
+        for (int l = 0; l < N; ++l)
+            sum = sum + block[k * stride + l] * Splat<Double4>(w[l]);
     }
-    if (waiting != 0)
-        StoreSum(shift, shiftOn, out, waitingAt, WeightedSum(blocks[0]));
+    return sum;
+}
+
+// The block of one pixel read straight from the source rows.
+template <int Mode, int N>
+ENGINE_INLINE Double4 DirectSum(const Pass& p, double sx, double sy) {
+    const int firstX = static_cast<int>(sx) + 1 - N / 2;
+    const int firstY = static_cast<int>(sy) + 1 - N / 2;
+    int cols[N];
+    for (int l = 0; l < N; ++l)
+        cols[l] = 3 * ClampIndex(firstX + l, p.srcW - 1);
+    const unsigned char* rows[N];
+    for (int k = 0; k < N; ++k)
+        rows[k] = p.srcRows[ClampIndex(firstY + k, p.srcH - 1)];
+    const auto wx = WindowWeights<Mode, N>(firstX, sx);
+    const auto wy = WindowWeights<Mode, N>(firstY, sy);
+    const bool inner = cols[N - 1] < 3 * (p.srcW - 1);
+    Double4 sum = Splat<Double4>(0.0);
+#pragma GCC unroll 6
+    for (int k = 0; k < N; ++k) {
+        const auto w = wx * wy[k];
+#pragma GCC unroll 6
+        for (int l = 0; l < N; ++l) {
+            const Double4 cell = inner ? InnerCell(rows[k] + cols[l]) : Cell(rows[k] + cols[l]);
+            sum = sum + cell * Splat<Double4>(w[l]);
+        }
+    }
+    return sum;
+}
+
+template <int Mode, int N>
+void ResampleTile(const Pass& p, const ColourShift& shift, int firstRow, int endRow, int first, int end) {
+    TileScratch& t = scratch;
+    const bool shiftOn = shift.Active();
+    int minX = INT32_MAX, maxX = INT32_MIN, minY = INT32_MAX, maxY = INT32_MIN;
+    for (int r = firstRow, at = 0; r < endRow; ++r) {
+        double ps, pc;
+        p.RowTerms(r, &ps, &pc);
+        for (int i = first; i < end; ++i, ++at) {
+            t.onPicture[at] = p.LimitedPoint(i, ps, pc, &t.sx[at], &t.sy[at]);
+            if (!t.onPicture[at])
+                continue;
+            const int x = static_cast<int>(t.sx[at]), y = static_cast<int>(t.sy[at]);
+            minX = std::min(minX, x);
+            maxX = std::max(maxX, x);
+            minY = std::min(minY, y);
+            maxY = std::max(maxY, y);
+        }
+    }
+    // The cells of every block: columns x0 .. x0 + width - 1, rows y0 ...
+    const std::int64_t x0 = std::int64_t(minX) + 1 - N / 2, y0 = std::int64_t(minY) + 1 - N / 2;
+    const std::int64_t width = std::int64_t(maxX) + N / 2 - x0 + 1, height = std::int64_t(maxY) + N / 2 - y0 + 1;
+    const bool buffered = minX <= maxX && width * height <= MaxTileCells;
+    if (buffered) {
+        t.cells.resize(size_t(width * height));
+        for (int y = 0; y < height; ++y) {
+            const unsigned char* row = p.srcRows[ClampIndex(int(y0) + y, p.srcH - 1)];
+            Double4* cell = t.cells.data() + size_t(y) * size_t(width);
+            for (int x = 0; x < width; ++x)
+                cell[x] = Cell(row + 3 * ClampIndex(int(x0) + x, p.srcW - 1));
+        }
+    }
+    for (int r = firstRow, at = 0; r < endRow; ++r) {
+        unsigned char* out = p.dstRows[r];
+        for (int i = first; i < end; ++i, ++at) {
+            if (!t.onPicture[at]) {
+                StoreGrey(out, i);
+                continue;
+            }
+            const double sx = t.sx[at], sy = t.sy[at];
+            Double4 sum;
+            if (buffered) {
+                const int firstX = static_cast<int>(sx) + 1 - N / 2;
+                const int firstY = static_cast<int>(sy) + 1 - N / 2;
+                const Double4* block = t.cells.data() + size_t(firstY - y0) * size_t(width) + size_t(firstX - x0);
+                sum = WeightedSum<N>(block, int(width), WindowWeights<Mode, N>(firstX, sx),
+                                     WindowWeights<Mode, N>(firstY, sy));
+            } else {
+                sum = DirectSum<Mode, N>(p, sx, sy);
+            }
+            StoreSum(shift, shiftOn, out, i, sum);
+        }
+    }
 }
 
 template <int Mode, int N>
 void ResamplePassVector(const Pass& p, const ColourShift& shift) {
-    ForEachTile(p, [&](int r, int first, int end) { ResampleSpanVector<Mode, N>(p, shift, r, first, end); });
+    if constexpr (N == 2) {
+        // A 2 x 2 block is cheaper to read directly than to convert ahead.
+        const bool shiftOn = shift.Active();
+        ForEachTile(p, [&](int r, int first, int end) {
+            double ps, pc;
+            p.RowTerms(r, &ps, &pc);
+            unsigned char* out = p.dstRows[r];
+            for (int i = first; i < end; ++i) {
+                double sx, sy;
+                if (p.LimitedPoint(i, ps, pc, &sx, &sy))
+                    StoreSum(shift, shiftOn, out, i, DirectSum<Mode, N>(p, sx, sy));
+                else
+                    StoreGrey(out, i);
+            }
+        });
+    } else {
+        ForEachBand(p.dstH, TileSide, [&](int firstRow, int endRow) {
+            for (int first = 0; first < p.dstW; first += TileSide)
+                ResampleTile<Mode, N>(p, shift, firstRow, endRow, first, std::min(p.dstW, first + TileSide));
+        });
+    }
 }
 
 }  // namespace

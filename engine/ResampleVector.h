@@ -4,7 +4,7 @@
 #include "ColourShift.h"
 #include "PassSetup.h"
 
-// True when the processor runs the vector form.
+// True when the processor runs the vector form and it is allowed.
 bool VectorResampleAvailable();
 
 // Runs pass 1 for the interpolations of the mode names (not nearest

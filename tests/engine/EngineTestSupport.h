@@ -84,9 +84,11 @@ protected:
         InitAve();
         SetFrameFitQuery(nullptr);
         SetEngineWorkers(1);
+        AllowVectorResampling(true);
     }
     void TearDown() override {
         SetEngineWorkers(0);
+        AllowVectorResampling(true);
         SetFrameFitQuery(nullptr);
     }
 };
