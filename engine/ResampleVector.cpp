@@ -1,32 +1,16 @@
-// Built with AVX2 (see CMakeLists.txt) and only called when the processor has
-// it. Each lane does exactly the scalar arithmetic of the one-pixel resampler
+// Built with AVX2 (see CMakeLists.txt) and only called once the processor is
+// known to have it (VectorResampleAvailable, built for any processor). Each lane does exactly the scalar arithmetic of the one-pixel resampler
 // (the same products and sums in the same order, no fused multiply-add), so
 // the bytes equal those of CnvZom; the channels of one pixel, or the window's
 // distances, simply share one instruction.
 #include "ResampleVector.h"
 
-#include "Workers.h"
-
 #include <immintrin.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cstdint>
 #include <cstring>
 #include <vector>
-
-namespace {
-std::atomic<bool> vectorsAllowed{true};
-}
-
-bool VectorResampleAvailable() {
-    static const bool available = __builtin_cpu_supports("avx2");
-    return available && vectorsAllowed;
-}
-
-void AllowVectorResampling(bool allowed) {
-    vectorsAllowed = allowed;
-}
 
 namespace {
 
