@@ -1,11 +1,9 @@
-// Built with AVX2 (see CMakeLists.txt) and only called once the processor is
-// known to have it (VectorResampleAvailable, built for any processor). Each lane does exactly the scalar arithmetic of the one-pixel resampler
-// (the same products and sums in the same order, no fused multiply-add), so
-// the bytes equal those of CnvZom; the channels of one pixel, or the window's
-// distances, simply share one instruction.
-#include "ResampleVector.h"
-
-#include <immintrin.h>
+// Pass 1 in vector form. Each lane does exactly the scalar arithmetic of the
+// one-pixel resampler (the same products and sums in the same order, no fused
+// multiply-add), so the bytes equal those of CnvZom; the channels of one
+// pixel, or the window's distances, simply share one instruction.
+#include "VectorCells.h"
+#include "VectorPasses.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -14,7 +12,6 @@
 
 namespace {
 
-typedef double Double4 __attribute__((vector_size(32)));
 typedef double Double8 __attribute__((vector_size(64)));
 typedef int Int4 __attribute__((vector_size(16)));
 typedef int Int8 __attribute__((vector_size(32)));
@@ -36,14 +33,6 @@ struct Window<6> {
     using Mask = Long8;
     static constexpr Ints Steps = {0, 1, 2, 3, 4, 5, 6, 7};
 };
-
-template <class V>
-ENGINE_INLINE V Splat(double x) {
-    V v;
-    for (unsigned i = 0; i < sizeof(V) / sizeof(double); ++i)
-        v[i] = x;
-    return v;
-}
 
 // |v|, clearing the sign bit as fabs does.
 template <class V, class M>
@@ -106,27 +95,11 @@ ENGINE_INLINE typename Window<N>::Doubles WindowWeights(int first, double s) {
     return WeightsOf<Mode, N>(distance);
 }
 
-ENGINE_INLINE Double4 FromBytes(std::uint32_t bytes) {
-    return Double4(_mm256_cvtepi32_pd(_mm_cvtepu8_epi32(_mm_cvtsi32_si128(static_cast<int>(bytes)))));
-}
-
-// Blue, green and red of the pixel at p as doubles (the fourth lane unused).
-ENGINE_INLINE Double4 Cell(const unsigned char* p) {
-    return FromBytes(p[0] | (std::uint32_t(p[1]) << 8) | (std::uint32_t(p[2]) << 16));
-}
-
-// The same with one read of four bytes, for a pixel that is not the last of
-// its row (the fourth byte would lie past the picture there).
-ENGINE_INLINE Double4 InnerCell(const unsigned char* p) {
-    std::uint32_t bytes;
-    std::memcpy(&bytes, p, 4);
-    return FromBytes(bytes);
-}
-
 ENGINE_INLINE void StoreSum(const ColourShift& shift, bool shiftOn, unsigned char* out, int i, const Double4& sum) {
+    if (!shiftOn)
+        return StoreBytes(out, i, sum);
     unsigned char red = ToByte(sum[2]), green = ToByte(sum[1]), blue = ToByte(sum[0]);
-    if (shiftOn)
-        shift.Apply(&red, &green, &blue);
+    shift.Apply(&red, &green, &blue);
     Store(out, i, red, green, blue);
 }
 

@@ -1,6 +1,6 @@
 #include "Workers.h"
 
-#include "ResampleVector.h"
+#include "VectorPasses.h"
 
 #include <omp.h>
 
@@ -23,13 +23,13 @@ int EngineWorkers() {
     return available > 0 ? available : 1;
 }
 
-void AllowVectorResampling(bool allowed) {
+void AllowVectorPasses(bool allowed) {
     vectorsAllowed = allowed;
 }
 
 // Here rather than beside the vector code, which is built for AVX2 and must
 // not run before this test.
-bool VectorResampleAvailable() {
+bool VectorPassesAvailable() {
     static const bool available = __builtin_cpu_supports("avx2");
     return available && vectorsAllowed;
 }

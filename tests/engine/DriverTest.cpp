@@ -200,7 +200,7 @@ TEST_F(Driver, EveryPassGivesTheBytesOfThePerPixelOperations) {
     CoefE = 1.5;
     for (const View& v : views) {
       for (bool vectors : {true, false}) {
-        AllowVectorResampling(vectors);
+        AllowVectorPasses(vectors);
         SetView(v);
         for (const ModeCase& m : AllModes()) {
             *m.global = QString::fromUtf16(m.name);

@@ -84,11 +84,11 @@ protected:
         InitAve();
         SetFrameFitQuery(nullptr);
         SetEngineWorkers(1);
-        AllowVectorResampling(true);
+        AllowVectorPasses(true);
     }
     void TearDown() override {
         SetEngineWorkers(0);
-        AllowVectorResampling(true);
+        AllowVectorPasses(true);
         SetFrameFitQuery(nullptr);
     }
 };
