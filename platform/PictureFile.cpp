@@ -5,9 +5,11 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-PictureFileBytes::PictureFileBytes(const QString& fileName, const QString& formatName)
-    : file_(new QFile(fileName)) {
+#include <new>
+
+PictureFileBytes::PictureFileBytes(const QString& fileName, const QString& formatName) {
     const QFileInfo info(fileName);
+    QFile file(fileName);
     QString problem;
     if (!info.exists())
         problem = QStringLiteral("the file does not exist");
@@ -15,24 +17,23 @@ PictureFileBytes::PictureFileBytes(const QString& fileName, const QString& forma
         problem = QStringLiteral("it is a folder");
     else if (!info.isFile())
         problem = QStringLiteral("it is not a regular file");
-    else if (!file_->open(QIODevice::ReadOnly))
-        problem = file_->errorString();
-    else if (file_->size() == 0)
+    else if (!file.open(QIODevice::ReadOnly))
+        problem = file.errorString();
+    else if (file.size() == 0)
         problem = QStringLiteral("the file is empty");
     if (problem.isEmpty()) {
-        data_ = file_->map(0, file_->size());
-        size_ = size_t(file_->size());
-        if (data_ == nullptr)
-            problem = file_->errorString();
+        try {
+            bytes_ = file.readAll();
+        } catch (const std::bad_alloc&) {
+            problem = QStringLiteral("the file is too large to read");
+        }
+        if (problem.isEmpty() && file.error() != QFileDevice::NoError)
+            problem = file.errorString();
+        else if (problem.isEmpty() && bytes_.isEmpty())
+            problem = QStringLiteral("the file is empty");
     }
-    if (!problem.isEmpty()) {
-        delete file_;
+    if (!problem.isEmpty())
         ThrowPictureReadError(fileName, formatName, problem);
-    }
-}
-
-PictureFileBytes::~PictureFileBytes() {
-    delete file_;  // closing the file also removes the mapping
 }
 
 void ThrowPictureReadError(const QString& fileName, const QString& formatName,
@@ -49,6 +50,11 @@ void ThrowPictureWriteError(const QString& fileName, const QString& formatName,
 
 QImage AllocatePicture(int width, int height, QImage::Format format, const QString& fileName,
                        const QString& formatName) {
+    if (width > 0 && height > 0 && qint64(width) * height > kMaxPicturePixels)
+        ThrowPictureReadError(fileName, formatName,
+                              QStringLiteral("a picture of %1 x %2 pixels is larger than the %3 megapixels "
+                                             "the viewer holds")
+                                  .arg(width).arg(height).arg(kMaxPicturePixels >> 20));
     QImage picture;
     if (width > 0 && height > 0)
         picture = QImage(width, height, format);
@@ -74,6 +80,9 @@ void WritePictureFile(const QString& fileName, const QString& formatName, const 
     } catch (const Exception& e) {
         file.cancelWriting();
         ThrowPictureWriteError(fileName, formatName, e.Message());
+    } catch (const std::bad_alloc&) {
+        file.cancelWriting();
+        ThrowPictureWriteError(fileName, formatName, QStringLiteral("out of memory"));
     }
     if (file.error() != QFileDevice::NoError)
         ThrowPictureWriteError(fileName, formatName, file.errorString());

@@ -4,32 +4,28 @@
 // file.
 #include "Exception.h"
 
+#include <QByteArray>
 #include <QImage>
 #include <QString>
 
 #include <cstddef>
 #include <functional>
 
-class QFile;
 class QIODevice;
 
-// The bytes of a picture file, mapped into memory for the decoder. Raises
-// Exception when the path is missing, is a folder or other non-file, is
-// empty or cannot be read.
+// The bytes of a picture file, read whole for the decoder. (Not mapped: a
+// mapped file that another program shortens under the decoder ends the
+// process.) Raises Exception when the path is missing, is a folder or other
+// non-file, is empty or cannot be read.
 class PictureFileBytes {
 public:
     PictureFileBytes(const QString& fileName, const QString& formatName);
-    ~PictureFileBytes();
-    PictureFileBytes(const PictureFileBytes&) = delete;
-    PictureFileBytes& operator=(const PictureFileBytes&) = delete;
 
-    const unsigned char* Data() const { return data_; }
-    size_t Size() const { return size_; }
+    const unsigned char* Data() const { return reinterpret_cast<const unsigned char*>(bytes_.constData()); }
+    size_t Size() const { return size_t(bytes_.size()); }
 
 private:
-    QFile* file_;
-    const unsigned char* data_ = nullptr;
-    size_t size_ = 0;
+    QByteArray bytes_;
 };
 
 // The error for a picture file that does not decode.
@@ -39,8 +35,14 @@ private:
 [[noreturn]] void ThrowPictureWriteError(const QString& fileName, const QString& formatName,
                                          const QString& reason);
 
-// A picture of the size a file declares, or Exception when it cannot be
-// allocated.
+// The most pixels a decoded picture may have: 256 megapixels (16384 x
+// 16384), beyond the largest camera pictures. A header that declares more
+// is refused before any memory is taken, since the system promises memory it
+// may not have and would end the program once the decoder fills it.
+constexpr qint64 kMaxPicturePixels = qint64(1) << 28;
+
+// A picture of the size a file declares, or Exception when it is larger
+// than kMaxPicturePixels or cannot be allocated.
 QImage AllocatePicture(int width, int height, QImage::Format format, const QString& fileName,
                        const QString& formatName);
 

@@ -1,0 +1,78 @@
+// TBitmap's own file format, the Windows bitmap, through Qt's BMP reader
+// and writer.
+#include "Bitmap.h"
+
+#include "PictureFile.h"
+
+#include <QBuffer>
+#include <QImageReader>
+#include <QImageWriter>
+
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+const QString kFormat = QStringLiteral("BMP");
+
+uint32_t LittleEndian(const unsigned char* p, int size) {
+    uint32_t value = 0;
+    for (int i = size - 1; i >= 0; --i)
+        value = value << 8 | p[i];
+    return value;
+}
+
+// Qt's reader fills the rows a cut-off file lacks with black and reports
+// success; an uncompressed file must hold every row its header declares.
+bool EndsBeforeItsLastRow(const unsigned char* data, size_t size) {
+    if (size < 26 || data[0] != 'B' || data[1] != 'M')
+        return false;  // Qt's reader judges what is no BMP
+    const uint32_t pixelsAt = LittleEndian(data + 10, 4);
+    const uint32_t headerSize = LittleEndian(data + 14, 4);
+    int64_t width = 0, height = 0;
+    uint32_t bits = 0, compression = 0;
+    if (headerSize == 12) {
+        width = LittleEndian(data + 18, 2);
+        height = LittleEndian(data + 20, 2);
+        bits = LittleEndian(data + 24, 2);
+    } else if (headerSize >= 40 && size >= 34) {
+        width = int32_t(LittleEndian(data + 18, 4));
+        height = int32_t(LittleEndian(data + 22, 4));
+        bits = LittleEndian(data + 28, 2);
+        compression = LittleEndian(data + 30, 4);
+    } else {
+        return false;
+    }
+    const bool uncompressed = compression == 0 || compression == 3 || compression == 6;
+    if (!uncompressed || width <= 0 || bits == 0)
+        return false;
+    const int64_t rowBytes = (width * bits + 31) / 32 * 4;
+    return int64_t(pixelsAt) + rowBytes * std::llabs(height) > int64_t(size);
+}
+
+}  // namespace
+
+void TBitmap::LoadFromFile(const QString& fileName) {
+    const PictureFileBytes bytes(fileName, kFormat);
+    if (EndsBeforeItsLastRow(bytes.Data(), bytes.Size()))
+        ThrowPictureReadError(fileName, kFormat, QStringLiteral("the file ends before the last row of pixels"));
+    QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.Data()),
+                                              qsizetype(bytes.Size()));
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "bmp");
+    // The same limit as the other codecs, in megabytes of 32-bit pixels.
+    reader.setAllocationLimit(int(kMaxPicturePixels * 4 >> 20));
+    QImage image;
+    if (!reader.read(&image))
+        ThrowPictureReadError(fileName, kFormat, reader.errorString());
+    SetImage(image);
+}
+
+void TBitmap::SaveToFile(const QString& fileName) const {
+    WritePictureFile(fileName, kFormat, image_, [this](QIODevice& device) {
+        QImageWriter writer(&device, "bmp");
+        if (!writer.write(image_))
+            throw Exception(writer.errorString());
+    });
+}

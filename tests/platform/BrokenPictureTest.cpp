@@ -1,0 +1,131 @@
+#include "PictureSamples.h"
+#include "PictureTestSupport.h"
+
+#include "Exception.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+#include <png.h>
+#include <tiffio.h>
+#include <zlib.h>
+
+#include <vector>
+
+namespace {
+
+QByteArray ValidSample(Format format) {
+    switch (format) {
+    case Format::Jpeg: return JpegSample(JpegKind::Colour, false);
+    case Format::Png: return PngSample({PNG_COLOR_TYPE_RGB, 8});
+    case Format::Tiff: return TiffSample({TiffKind::Rgb8, COMPRESSION_LZW});
+    case Format::Gif: return GifSample({});
+    default: return BmpSample(24, false, false);
+    }
+}
+
+void PutBigEndian(QByteArray& bytes, qsizetype at, uint32_t value) {
+    for (int i = 0; i < 4; ++i)
+        bytes[at + i] = char(value >> (24 - 8 * i));
+}
+
+void PutLittleEndian(QByteArray& bytes, qsizetype at, uint32_t value, int size) {
+    for (int i = 0; i < size; ++i)
+        bytes[at + i] = char(value >> (8 * i));
+}
+
+// The valid sample with a header that declares far more pixels than any
+// machine holds (the file itself stays small).
+QByteArray HugeSample(Format format) {
+    QByteArray bytes = ValidSample(format);
+    switch (format) {
+    case Format::Png: {
+        PutBigEndian(bytes, 16, 1000000);  // IHDR width and height, then its checksum
+        PutBigEndian(bytes, 20, 1000000);
+        PutBigEndian(bytes, 29, uint32_t(crc32(0, reinterpret_cast<const Bytef*>(bytes.constData() + 12), 17)));
+        break;
+    }
+    case Format::Jpeg: {
+        const qsizetype sof = bytes.indexOf(QByteArray("\xFF\xC0", 2));
+        bytes[sof + 5] = char(0xFF); bytes[sof + 6] = char(0xF0);  // height 65520
+        bytes[sof + 7] = char(0xFF); bytes[sof + 8] = char(0xF0);  // width 65520
+        break;
+    }
+    case Format::Gif:
+        PutLittleEndian(bytes, 6, 65535, 2);  // logical screen
+        PutLittleEndian(bytes, 8, 65535, 2);
+        break;
+    case Format::Bmp:
+        PutLittleEndian(bytes, 18, 200000, 4);
+        PutLittleEndian(bytes, 22, 200000, 4);
+        break;
+    case Format::Tiff:
+        break;  // libtiff checks the strip sizes against the file first
+    }
+    return bytes;
+}
+
+struct Broken {
+    const char* name;
+    QByteArray bytes;
+};
+
+std::vector<Broken> BrokenFilesOf(Format format) {
+    const QByteArray valid = ValidSample(format);
+    const Format other = format == Format::Png ? Format::Jpeg : Format::Png;
+    std::vector<Broken> files = {
+        {"empty", QByteArray()},
+        {"ten bytes of text", QByteArray("not a pict")},
+        {"cut after the header", valid.left(40)},
+        {"cut in the middle", valid.left(valid.size() / 2)},
+        {"cut near the end", valid.left(valid.size() - 20)},
+        {"another format", ValidSample(other)},
+    };
+    if (format != Format::Tiff)
+        files.push_back({"huge dimensions", HugeSample(format)});
+    return files;
+}
+
+const Format kFormats[] = {Format::Bmp, Format::Jpeg, Format::Png, Format::Tiff, Format::Gif};
+
+// Loads into a picture that holds a 2 x 1 picture already; a failure must
+// raise Exception naming the file and leave that picture as it was.
+void ExpectCleanFailure(Format format, const QString& path) {
+    auto picture = PictureOf(format);
+    picture->SetSize(2, 1);
+    picture->ScanLine(0)[0] = 42;
+    try {
+        picture->LoadFromFile(path);
+        ADD_FAILURE() << "no exception";
+    } catch (const Exception& e) {
+        EXPECT_TRUE(e.Message().contains(path)) << e.Message().toStdString();
+    }
+    EXPECT_EQ(picture->Width(), 2);
+    EXPECT_EQ(picture->ScanLine(0)[0], 42);
+}
+
+}  // namespace
+
+TEST(BrokenPictures, EveryBrokenFileOfEveryFormatRaisesAnExceptionNamingTheFile) {
+    QTemporaryDir dir;
+    for (Format format : kFormats) {
+        for (const Broken& broken : BrokenFilesOf(format)) {
+            SCOPED_TRACE(std::string(broken.name) + " " + ExtensionOf(format).toStdString());
+            const QString path = dir.filePath(QStringLiteral("broken") + ExtensionOf(format));
+            WriteBytes(path, broken.bytes);
+            ExpectCleanFailure(format, path);
+        }
+    }
+}
+
+TEST(BrokenPictures, AFolderNamedLikeAPictureAndAMissingFileRaise) {
+    QTemporaryDir dir;
+    for (Format format : kFormats) {
+        SCOPED_TRACE(ExtensionOf(format).toStdString());
+        const QString folder = dir.filePath(QStringLiteral("folder") + ExtensionOf(format));
+        ASSERT_TRUE(QDir().mkdir(folder));
+        ExpectCleanFailure(format, folder);
+        ExpectCleanFailure(format, dir.filePath(QStringLiteral("missing") + ExtensionOf(format)));
+    }
+}
