@@ -1,6 +1,7 @@
 // The main window: its preparation at start-up, the caption, and closing.
 #include "SDIMAIN.h"
 
+#include "FrameSize.h"
 #include "SysUtils.h"
 
 // The form's icons are bundled into this library; a static library needs
@@ -15,6 +16,8 @@ TSDIAppForm::TSDIAppForm(QWidget* owner) : QWidget(owner) {
     SDIAppForm = this;
     setupUi(this);
     move(197, 111);  // the designed place on the screen
+    // The engine sizes a turned frame by the fit chosen here.
+    SetFrameFitQuery([this] { return RadioButton_Inner->Checked(); });
     CreateComponents();
     ApplySpinEditDesign();
     WireEvents();
@@ -41,8 +44,10 @@ TSDIAppForm::TSDIAppForm(QWidget* owner) : QWidget(owner) {
 }
 
 TSDIAppForm::~TSDIAppForm() {
-    if (SDIAppForm == this)
-        SDIAppForm = nullptr;
+    if (SDIAppForm != this)
+        return;
+    SetFrameFitQuery(nullptr);
+    SDIAppForm = nullptr;
 }
 
 void TSDIAppForm::SysCloseCommand() {

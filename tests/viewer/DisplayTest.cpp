@@ -324,3 +324,24 @@ TEST_F(DisplayTest, AnUnturnedPictureAtFullSizeIsShownPixelForPixel) {
     Redisplay(40, 30, 100.0);
     EXPECT_EQ(form->Image1->Picture()->Bitmap()->Image(), bmp0->Image());
 }
+
+TEST_F(DisplayTest, TheFitRadioButtonsDecideTheTurnedFrame) {
+    LoadTestPicture(200, 100);
+    Boxes(false, true, false);
+    fltdeg = 30.0;
+    int outerW = 0, outerH = 0, innerW = 0, innerH = 0;
+    SetBox(form->RadioButton_Inner, false);
+    SetBox(form->RadioButton_Outer, true);
+    Redisplay(50, 50, 100.0);
+    CnvSize(30.0, 200, 100, &outerW, &outerH);
+    EXPECT_EQ(xsizeI, outerW);
+    EXPECT_EQ(ysizeI, outerH);
+
+    SetBox(form->RadioButton_Inner, true);
+    EXPECT_FALSE(form->RadioButton_Outer->Checked());
+    Redisplay(50, 50, 100.0);
+    CnvSize(30.0, 200, 100, &innerW, &innerH);
+    EXPECT_EQ(xsizeI, innerW);
+    EXPECT_EQ(ysizeI, innerH);
+    EXPECT_LT(innerW, outerW);
+}
