@@ -7,6 +7,8 @@
 #include "SysUtils.h"
 #include "Unit2.h"
 
+#include <QScreen>
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -49,6 +51,20 @@ struct ViewRestore {
     }
 };
 
+// A window that has grown past the right or bottom edge of its screen moves
+// back onto it, as far as the screen's top left corner allows.
+void KeepOnScreen(QWidget* window) {
+    const QScreen* screen = window->screen();
+    if (screen == nullptr)
+        return;
+    const QRect free = screen->availableGeometry();
+    const QRect frame = window->frameGeometry();
+    const int left = std::max(free.left(), frame.left() + std::min(0, free.right() - frame.right()));
+    const int top = std::max(free.top(), frame.top() + std::min(0, free.bottom() - frame.bottom()));
+    if (left != frame.left() || top != frame.top())
+        window->move(left, top);
+}
+
 // Gives the window the size of the last display render. The frame inside it
 // is in screen pixels and the window in Qt's logical pixels: on a
 // high-resolution screen (ratio above 1) the frame takes fewer of them.
@@ -57,6 +73,7 @@ void ResizeWindow(QWidget* window) {
     const int frameW = int(std::ceil((xsizeF - WADD) / ratio));
     const int frameH = int(std::ceil((ysizeF - HADD) / ratio));
     window->resize(std::max(WADD + frameW, WMIN), HADD + frameH);
+    KeepOnScreen(window);
 }
 
 }  // namespace

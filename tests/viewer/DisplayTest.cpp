@@ -1,6 +1,6 @@
 // The render: frame, zoom and offsets from the fit check boxes and the
 // screen, the passes, and what it leaves in the window and the caption. The
-// offscreen screen is 800 x 600, so the largest display frame is 600 x 420.
+// largest display frame is the offscreen screen less 200 x 180.
 #include "MainWindowFixture.h"
 
 #include "Stopwatch.h"
@@ -344,4 +344,22 @@ TEST_F(DisplayTest, TheFitRadioButtonsDecideTheTurnedFrame) {
     EXPECT_EQ(xsizeI, innerW);
     EXPECT_EQ(ysizeI, innerH);
     EXPECT_LT(innerW, outerW);
+}
+
+TEST_F(DisplayTest, AWindowGrownPastTheScreenMovesBackOntoIt) {
+    form->show();
+    ASSERT_EQ(form->pos(), QPoint(197, 111));
+    LoadTestPicture(100, 100);
+    Boxes(false, false, true);
+    Redisplay(50, 50, 100.0);  // the largest frame: the window is nearly as tall as the screen
+    const QRect screen = form->screen()->availableGeometry();
+    const QRect window = form->frameGeometry();
+    EXPECT_LE(window.bottom(), screen.bottom());
+    EXPECT_GE(window.top(), screen.top());
+    // Wider than this small screen: it starts at the screen's left edge.
+    EXPECT_EQ(window.left(), std::max(screen.left(), screen.right() - window.width() + 1));
+
+    Boxes(false, false, false);
+    Redisplay(50, 50, 100.0);  // a smaller window stays where it now is
+    EXPECT_EQ(form->frameGeometry().topLeft(), window.topLeft());
 }
