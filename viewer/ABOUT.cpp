@@ -12,6 +12,11 @@ TAboutBox::TAboutBox(QWidget* owner) : QDialog(owner) {
     OKButton->SetModalResult(1);
 }
 
+TAboutBox::~TAboutBox() {
+    if (AboutBox == this)
+        AboutBox = nullptr;
+}
+
 void TSDIAppForm::Button_VClick() {
     AboutBox->ProductName->SetCaption(QStringLiteral("製品名：GlimmoraSpin(") + OS + QStringLiteral(")"));
     AboutBox->Version->SetCaption(QStringLiteral("バージョン 1.00"));

@@ -8,6 +8,7 @@
 class TAboutBox : public QDialog, public Ui::ABOUT {
 public:
     explicit TAboutBox(QWidget* owner = nullptr);
+    ~TAboutBox() override;
 };
 
 extern TAboutBox* AboutBox;

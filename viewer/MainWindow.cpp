@@ -5,9 +5,13 @@
 #include "SysUtils.h"
 
 // The form's icons are bundled into this library; a static library needs
-// its resources registered by hand.
+// its resources registered by hand, once.
 static void LoadFormResources() {
+    static bool loaded = false;
+    if (loaded)
+        return;
     Q_INIT_RESOURCE(icons);
+    loaded = true;
 }
 
 TSDIAppForm::TSDIAppForm(QWidget* owner) : QWidget(owner) {
