@@ -185,6 +185,17 @@ TEST_F(MainWindowTest, ChecksSpinRangesTimersAndDialogsStartAsDesigned) {
     EXPECT_EQ(form->Label_S->FontColor(), clFuchsia);
 }
 
+TEST_F(MainWindowTest, StartUpLeavesAnEmptySourceAndEmptyTexts) {
+    ASSERT_NE(bmp0, nullptr);
+    EXPECT_TRUE(bmp0->Empty());
+    for (const QString* text : {&CurrentFile, &OutFile, &OutDir, &ComSize, &ComPos, &ComSlide, &ComTime})
+        EXPECT_TRUE(text->isEmpty());
+    EXPECT_DOUBLE_EQ(fltdeg, 0.0);
+    EXPECT_DOUBLE_EQ(dltdeg, 15.0);
+    EXPECT_DOUBLE_EQ(ratio, 100.0);
+    EXPECT_DOUBLE_EQ(PAI, 3.141592653589793);
+}
+
 TEST_F(MainWindowTest, StartUpSetsTheModeGlobalsFromTheSpinEdits) {
     EXPECT_EQ(HokanMode, 1);
     EXPECT_EQ(Hokan, "バイキュービック補間(4x4)");
