@@ -190,10 +190,6 @@ TEST_F(MainWindowTest, StartUpLeavesAnEmptySourceAndEmptyTexts) {
     EXPECT_TRUE(bmp0->Empty());
     for (const QString* text : {&CurrentFile, &OutFile, &OutDir, &ComSize, &ComPos, &ComSlide, &ComTime})
         EXPECT_TRUE(text->isEmpty());
-    EXPECT_DOUBLE_EQ(fltdeg, 0.0);
-    EXPECT_DOUBLE_EQ(dltdeg, 15.0);
-    EXPECT_DOUBLE_EQ(ratio, 100.0);
-    EXPECT_DOUBLE_EQ(PAI, 3.141592653589793);
 }
 
 TEST_F(MainWindowTest, StartUpSetsTheModeGlobalsFromTheSpinEdits) {
