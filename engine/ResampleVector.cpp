@@ -1,0 +1,259 @@
+// Pass 1 in vector form. Each lane does exactly the scalar arithmetic of the
+// one-pixel resampler (the same products and sums in the same order, no fused
+// multiply-add), so the bytes equal those of CnvZom; the channels of one
+// pixel, or the window's distances, simply share one instruction.
+#include "VectorCells.h"
+#include "VectorPasses.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+typedef double Double8 __attribute__((vector_size(64)));
+typedef int Int4 __attribute__((vector_size(16)));
+typedef int Int8 __attribute__((vector_size(32)));
+typedef std::int64_t Long4 __attribute__((vector_size(32)));
+typedef std::int64_t Long8 __attribute__((vector_size(64)));
+
+// Vector types holding the n distances of a window (lanes beyond n unused).
+template <int N>
+struct Window {
+    using Doubles = Double4;
+    using Ints = Int4;
+    using Mask = Long4;
+    static constexpr Ints Steps = {0, 1, 2, 3};
+};
+template <>
+struct Window<6> {
+    using Doubles = Double8;
+    using Ints = Int8;
+    using Mask = Long8;
+    static constexpr Ints Steps = {0, 1, 2, 3, 4, 5, 6, 7};
+};
+
+// |v|, clearing the sign bit as fabs does.
+template <class V, class M>
+ENGINE_INLINE V Abs(V v) {
+    M bits;
+    std::memcpy(&bits, &v, sizeof v);
+    bits &= ~(M{} + (M{} + 1) * INT64_MIN);
+    std::memcpy(&v, &bits, sizeof v);
+    return v;
+}
+
+template <class V>
+ENGINE_INLINE V CubicV(double a, double b, double c, double d, V x) {
+    return ((c * x) + ((a * x * x * x) + (b * x * x))) + d;
+}
+
+// The kernel weights of the window's distances, lane by lane as KernelWeight.
+template <int Mode, int N, class V>
+ENGINE_INLINE V WeightsOf(V x) {
+    const V zero = Splat<V>(0.0);
+    const V one = Splat<V>(1.0);
+    const V two = Splat<V>(2.0);
+    const V three = Splat<V>(3.0);
+    if constexpr (Mode == 1 || (Mode == 5 && N == 2)) {
+        return one - x;
+    } else if constexpr (Mode == 2 && N == 2) {
+        return x <= one ? CubicV(2.0, -3.0, 0.0, 1.0, x) : zero;
+    } else if constexpr (Mode == 2 && N == 4) {
+        return x <= one ? CubicV(1.5, -2.5, 0.0, 1.0, x)
+                        : (x <= two ? CubicV(-0.5, 2.5, -4.0, 2.0, x) : zero);
+    } else if constexpr (Mode == 2 && N == 6) {
+        return x <= one ? CubicV(4.0 / 3.0, -(7.0 / 3.0), 0.0, 1.0, x)
+             : x <= two ? CubicV(-(7.0 / 12.0), 3.0, -(59.0 / 12.0), 2.5, x)
+             : (x <= three ? CubicV(1.0 / 12.0, -(2.0 / 3.0), 7.0 / 4.0, -1.5, x) : zero);
+    } else if constexpr (Mode == 5 && N == 4) {
+        return x <= one ? CubicV(1.0, -1.8, -0.2, 1.0, x)
+                        : (x <= two ? CubicV(-(1.0 / 3.0), 1.8, -(46.0 / 15.0), 1.6, x) : zero);
+    } else if constexpr (Mode == 5 && N == 6) {
+        return x <= one ? CubicV(13.0 / 11.0, -(453.0 / 209.0), -(3.0 / 209.0), 1.0, x)
+             : x <= two ? CubicV(-(6.0 / 11.0), 612.0 / 209.0, -(1038.0 / 209.0), 540.0 / 209.0, x)
+             : (x <= three ? CubicV(1.0 / 11.0, -(159.0 / 209.0), 434.0 / 209.0, -(384.0 / 209.0), x)
+                           : zero);
+    } else {
+        static_assert(Mode == 3 || Mode == 4);
+        const auto& table = Mode == 3 ? Lanczos2Table : Lanczos3Table;
+        const auto index = __builtin_convertvector(x * 100.0, typename Window<N>::Ints);
+        V w;
+        for (int l = 0; l < N; ++l)
+            w[l] = LanczosEntry(table, index[l]);
+        return w;
+    }
+}
+
+// Weights of the cells first .. first + N - 1 around the coordinate s.
+template <int Mode, int N>
+ENGINE_INLINE typename Window<N>::Doubles WindowWeights(int first, double s) {
+    using W = Window<N>;
+    const auto cells = __builtin_convertvector(first + W::Steps, typename W::Doubles);
+    const auto distance = Abs<typename W::Doubles, typename W::Mask>(cells - Splat<typename W::Doubles>(s));
+    return WeightsOf<Mode, N>(distance);
+}
+
+ENGINE_INLINE void StoreSum(const ColourShift& shift, bool shiftOn, unsigned char* out, int i, const Double4& sum) {
+    if (!shiftOn)
+        return StoreBytes(out, i, sum);
+    unsigned char red = ToByte(sum[2]), green = ToByte(sum[1]), blue = ToByte(sum[0]);
+    shift.Apply(&red, &green, &blue);
+    Store(out, i, red, green, blue);
+}
+
+// The frame is done in square tiles. A tile first works out the limited
+// source points of its pixels, then converts the source pixels their blocks
+// cover (edges repeated, exactly as the block gathering clamps them) into
+// doubles once, so a block cell costs one load instead of a gather and a
+// conversion for every pixel that uses it.
+constexpr int TileSide = 32;
+constexpr int TilePixels = TileSide * TileSide;
+// A tile whose blocks cover more source cells (a zoom far below 100) reads
+// the source rows directly instead.
+constexpr int MaxTileCells = 1 << 14;
+
+struct TileScratch {
+    std::vector<Double4> cells;
+    double sx[TilePixels], sy[TilePixels];
+    bool onPicture[TilePixels];
+};
+
+thread_local TileScratch scratch;
+
+template <int N>
+ENGINE_INLINE Double4 WeightedSum(const Double4* block, int stride, const typename Window<N>::Doubles& wx,
+                                  const typename Window<N>::Doubles& wy) {
+    Double4 sum = Splat<Double4>(0.0);
+#pragma GCC unroll 6
+    for (int k = 0; k < N; ++k) {
+        const auto w = wx * wy[k];
+#pragma GCC unroll 6
+        for (int l = 0; l < N; ++l)
+            sum = sum + block[k * stride + l] * Splat<Double4>(w[l]);
+    }
+    return sum;
+}
+
+// The block of one pixel read straight from the source rows.
+template <int Mode, int N>
+ENGINE_INLINE Double4 DirectSum(const Pass& p, double sx, double sy) {
+    const int firstX = static_cast<int>(sx) + 1 - N / 2;
+    const int firstY = static_cast<int>(sy) + 1 - N / 2;
+    int cols[N];
+    for (int l = 0; l < N; ++l)
+        cols[l] = 3 * ClampIndex(firstX + l, p.srcW - 1);
+    const unsigned char* rows[N];
+    for (int k = 0; k < N; ++k)
+        rows[k] = p.srcRows[ClampIndex(firstY + k, p.srcH - 1)];
+    const auto wx = WindowWeights<Mode, N>(firstX, sx);
+    const auto wy = WindowWeights<Mode, N>(firstY, sy);
+    const bool inner = cols[N - 1] < 3 * (p.srcW - 1);
+    Double4 sum = Splat<Double4>(0.0);
+#pragma GCC unroll 6
+    for (int k = 0; k < N; ++k) {
+        const auto w = wx * wy[k];
+#pragma GCC unroll 6
+        for (int l = 0; l < N; ++l) {
+            const Double4 cell = inner ? InnerCell(rows[k] + cols[l]) : Cell(rows[k] + cols[l]);
+            sum = sum + cell * Splat<Double4>(w[l]);
+        }
+    }
+    return sum;
+}
+
+template <int Mode, int N>
+void ResampleTile(const Pass& p, const ColourShift& shift, int firstRow, int endRow, int first, int end) {
+    TileScratch& t = scratch;
+    const bool shiftOn = shift.Active();
+    int minX = INT32_MAX, maxX = INT32_MIN, minY = INT32_MAX, maxY = INT32_MIN;
+    for (int r = firstRow, at = 0; r < endRow; ++r) {
+        double ps, pc;
+        p.RowTerms(r, &ps, &pc);
+        for (int i = first; i < end; ++i, ++at) {
+            t.onPicture[at] = p.LimitedPoint(i, ps, pc, &t.sx[at], &t.sy[at]);
+            if (!t.onPicture[at])
+                continue;
+            const int x = static_cast<int>(t.sx[at]), y = static_cast<int>(t.sy[at]);
+            minX = std::min(minX, x);
+            maxX = std::max(maxX, x);
+            minY = std::min(minY, y);
+            maxY = std::max(maxY, y);
+        }
+    }
+    // The cells of every block: columns x0 .. x0 + width - 1, rows y0 ...
+    const std::int64_t x0 = std::int64_t(minX) + 1 - N / 2, y0 = std::int64_t(minY) + 1 - N / 2;
+    const std::int64_t width = std::int64_t(maxX) + N / 2 - x0 + 1, height = std::int64_t(maxY) + N / 2 - y0 + 1;
+    const bool buffered = minX <= maxX && width * height <= MaxTileCells;
+    if (buffered) {
+        t.cells.resize(size_t(width * height));
+        for (int y = 0; y < height; ++y) {
+            const unsigned char* row = p.srcRows[ClampIndex(int(y0) + y, p.srcH - 1)];
+            Double4* cell = t.cells.data() + size_t(y) * size_t(width);
+            for (int x = 0; x < width; ++x)
+                cell[x] = Cell(row + 3 * ClampIndex(int(x0) + x, p.srcW - 1));
+        }
+    }
+    for (int r = firstRow, at = 0; r < endRow; ++r) {
+        unsigned char* out = p.dstRows[r];
+        for (int i = first; i < end; ++i, ++at) {
+            if (!t.onPicture[at]) {
+                StoreGrey(out, i);
+                continue;
+            }
+            const double sx = t.sx[at], sy = t.sy[at];
+            Double4 sum;
+            if (buffered) {
+                const int firstX = static_cast<int>(sx) + 1 - N / 2;
+                const int firstY = static_cast<int>(sy) + 1 - N / 2;
+                const Double4* block = t.cells.data() + size_t(firstY - y0) * size_t(width) + size_t(firstX - x0);
+                sum = WeightedSum<N>(block, int(width), WindowWeights<Mode, N>(firstX, sx),
+                                     WindowWeights<Mode, N>(firstY, sy));
+            } else {
+                sum = DirectSum<Mode, N>(p, sx, sy);
+            }
+            StoreSum(shift, shiftOn, out, i, sum);
+        }
+    }
+}
+
+template <int Mode, int N>
+void ResamplePassVector(const Pass& p, const ColourShift& shift) {
+    if constexpr (N == 2) {
+        // A 2 x 2 block is cheaper to read directly than to convert ahead.
+        const bool shiftOn = shift.Active();
+        ForEachTile(p, [&](int r, int first, int end) {
+            double ps, pc;
+            p.RowTerms(r, &ps, &pc);
+            unsigned char* out = p.dstRows[r];
+            for (int i = first; i < end; ++i) {
+                double sx, sy;
+                if (p.LimitedPoint(i, ps, pc, &sx, &sy))
+                    StoreSum(shift, shiftOn, out, i, DirectSum<Mode, N>(p, sx, sy));
+                else
+                    StoreGrey(out, i);
+            }
+        });
+    } else {
+        ForEachBand(p.dstH, TileSide, [&](int firstRow, int endRow) {
+            for (int first = 0; first < p.dstW; first += TileSide)
+                ResampleTile<Mode, N>(p, shift, firstRow, endRow, first, std::min(p.dstW, first + TileSide));
+        });
+    }
+}
+
+}  // namespace
+
+bool ResampleWithVectors(const Pass& p, const ColourShift& shift) {
+    switch (p.mode * 10 + p.n) {
+    case 12: ResamplePassVector<1, 2>(p, shift); return true;
+    case 24: ResamplePassVector<2, 4>(p, shift); return true;
+    case 26: ResamplePassVector<2, 6>(p, shift); return true;
+    case 34: ResamplePassVector<3, 4>(p, shift); return true;
+    case 46: ResamplePassVector<4, 6>(p, shift); return true;
+    case 54: ResamplePassVector<5, 4>(p, shift); return true;
+    case 56: ResamplePassVector<5, 6>(p, shift); return true;
+    default: return false;
+    }
+}
