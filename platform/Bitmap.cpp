@@ -88,10 +88,7 @@ void TBitmap::LoadFromFile(const QString& fileName) {
 }
 
 void TBitmap::SaveToFile(const QString& fileName) const {
-    const QString format = QStringLiteral("BMP");
-    if (Empty())
-        ThrowPictureWriteError(fileName, format, QStringLiteral("the picture is empty"));
-    WritePictureFile(fileName, format, [this](QIODevice& device) {
+    WritePictureFile(fileName, QStringLiteral("BMP"), image_, [this](QIODevice& device) {
         QImageWriter writer(&device, "bmp");
         if (!writer.write(image_))
             throw Exception(writer.errorString());

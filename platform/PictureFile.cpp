@@ -47,8 +47,21 @@ void ThrowPictureWriteError(const QString& fileName, const QString& formatName,
                         .arg(formatName, fileName, reason));
 }
 
-void WritePictureFile(const QString& fileName, const QString& formatName,
+QImage AllocatePicture(int width, int height, QImage::Format format, const QString& fileName,
+                       const QString& formatName) {
+    QImage picture;
+    if (width > 0 && height > 0)
+        picture = QImage(width, height, format);
+    if (picture.isNull())
+        ThrowPictureReadError(fileName, formatName,
+                              QStringLiteral("a picture of %1 x %2 pixels cannot be held").arg(width).arg(height));
+    return picture;
+}
+
+void WritePictureFile(const QString& fileName, const QString& formatName, const QImage& picture,
                       const std::function<void(QIODevice& device)>& write) {
+    if (picture.isNull())
+        ThrowPictureWriteError(fileName, formatName, QStringLiteral("there is no picture to save"));
     if (QFileInfo(fileName).isDir())
         ThrowPictureWriteError(fileName, formatName, QStringLiteral("a folder has this name"));
     // QSaveFile writes into a temporary file in the same folder and renames

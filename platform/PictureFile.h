@@ -4,6 +4,7 @@
 // file.
 #include "Exception.h"
 
+#include <QImage>
 #include <QString>
 
 #include <cstddef>
@@ -38,9 +39,14 @@ private:
 [[noreturn]] void ThrowPictureWriteError(const QString& fileName, const QString& formatName,
                                          const QString& reason);
 
-// Writes through `write` into a temporary file beside `fileName` and renames
-// it over `fileName` once complete. `write` raises Exception (or returns
-// false from the device) on failure; the target is then left as it was and
-// the temporary file removed.
-void WritePictureFile(const QString& fileName, const QString& formatName,
+// A picture of the size a file declares, or Exception when it cannot be
+// allocated.
+QImage AllocatePicture(int width, int height, QImage::Format format, const QString& fileName,
+                       const QString& formatName);
+
+// Writes `picture` (which must not be empty) through `write` into a
+// temporary file beside `fileName` and renames it over `fileName` once
+// complete. `write` raises Exception on failure (a failing device counts as
+// well); the target is then left as it was and the temporary file removed.
+void WritePictureFile(const QString& fileName, const QString& formatName, const QImage& picture,
                       const std::function<void(QIODevice& device)>& write);
