@@ -1,7 +1,10 @@
 // The main window: its preparation at start-up, the caption, and closing.
 #include "SDIMAIN.h"
 
+#include "PictureInput.h"
 #include "SysUtils.h"
+
+#include <QCoreApplication>
 
 // The form's icons are bundled into this library; a static library needs
 // its resources registered by hand.
@@ -35,6 +38,7 @@ TSDIAppForm::TSDIAppForm(QWidget* owner) : QWidget(owner) {
     // route to its handler.
 
     // ---- the command-line file opens here, before the debug log ----
+    OpenCommandLineFile(QCoreApplication::arguments().mid(1));
 
     DebugOpen(1, 0);
 }
