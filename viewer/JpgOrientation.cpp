@@ -8,26 +8,27 @@
 namespace {
 
 // A byte-at-a-time walk through the JPEG marker structure, independent of the
-// decoder: segments are skipped by their length, only Exif APP1 segments are
-// looked into, and after the first SOS header only the end marker is sought.
+// decoder: segments are skipped by their length and only Exif APP1 segments
+// are looked into. Once the first SOS header has ended nothing can change the
+// result any more (an APP1 in the scan data would not count), so the walk
+// ends there, or at an end marker met before.
 class OrientationScanner {
 public:
-    // Feeds the next byte of the file; false once the end marker has been met.
+    // Feeds the next byte of the file; false when the walk has ended.
     bool Feed(uint8_t b) {
-        bool stop = false;
         bool opened = false;
         if (prev_ == 0xFF && !inSegment_) {
-            if (b == 0xD8 && !inScan_)
+            if (b == 0xD8)
                 soiSeen_ = true;
-            if (b == 0xDA && soiSeen_ && !inScan_)
+            if (b == 0xDA && soiSeen_)
                 sosNext_ = true;
-            if (b == 0xE1 && soiSeen_ && !inScan_)
+            if (b == 0xE1 && soiSeen_)
                 app1_ = true;
-            if (b == 0xD9 && soiSeen_) {
-                inScan_ = false;
-                stop = true;
-            }
-            if (!inScan_ && !StandsAlone(b)) {
+            if (b == 0xD9 && soiSeen_)
+                return false;
+            // Also before the SOI: bytes there that look like markers are
+            // skipped by their lengths.
+            if (!StandsAlone(b)) {
                 inSegment_ = true;
                 opened = true;
                 position_ = 0;
@@ -47,7 +48,7 @@ public:
                 EndSegment();
         }
         prev_ = b;
-        return !stop;
+        return !scanBegun_;
     }
 
     int Result() const { return result_; }
@@ -61,10 +62,7 @@ private:
         app1_ = false;
         exif_ = false;
         position_ = 0;
-        if (sosNext_) {
-            inScan_ = true;
-            sosNext_ = false;
-        }
+        scanBegun_ = sosNext_;
     }
 
     unsigned Number16(unsigned at) const {
@@ -114,7 +112,7 @@ private:
     unsigned position_ = 0;
     unsigned length_ = 0;
     bool sosNext_ = false;
-    bool inScan_ = false;
+    bool scanBegun_ = false;
     bool app1_ = false;
     bool exif_ = false;
     bool bigEndian_ = false;
