@@ -14,10 +14,13 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QDropEvent>
 #include <QFile>
+#include <QMimeData>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -231,7 +234,15 @@ TEST_F(PictureInput, ADroppedPictureIsShownAndOtherDropsAreIgnored) {
     Picture("a.gif");
     const QString b = Picture("b.tif", 50, 20);
     const QString notes = Write("notes.txt", "hello");
-    Drop({b});
+    // The first drop comes from the desktop, through the window's drop route.
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(b)});
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(form_.get(), &enter);
+    ASSERT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(form_.get(), &drop);
+    QApplication::processEvents();
     EXPECT_EQ(CurrentFile, b);
     EXPECT_TRUE(Caption().startsWith("GlimmoraSpin(64) b.tif (50x20) [2/2] Time: ")) << Caption().toStdString();
     EXPECT_TRUE(DispOnece);
