@@ -1,6 +1,9 @@
 #include "SpinEdit.h"
 
+#include "Actions.h"
 #include "ExceptionHandling.h"
+
+#include <QKeyEvent>
 
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -27,6 +30,7 @@ TSpinEdit::TSpinEdit(QWidget* parent) : TControl<QAbstractSpinBox>(parent) {
     setAccelerated(false);
     WriteText(QStringLiteral("0"));
     connect(lineEdit(), &QLineEdit::textChanged, this, [this] {
+        update();  // the arrows follow the value: one may have reached its end
         if (!writing_)
             RaiseEvent(OnChange);
     });
@@ -84,6 +88,12 @@ QValidator::State TSpinEdit::validate(QString& input, int&) const {
     if (ParseInteger(input))
         return QValidator::Acceptable;
     return partial.match(input).hasMatch() ? QValidator::Intermediate : QValidator::Invalid;
+}
+
+bool TSpinEdit::event(QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride && IsWindowShortcut(this, static_cast<QKeyEvent*>(event)))
+        return false;
+    return TControl<QAbstractSpinBox>::event(event);
 }
 
 void TSpinEdit::focusOutEvent(QFocusEvent* event) {

@@ -18,7 +18,15 @@
 
 #include <functional>
 
+// The range, step and value are also Qt properties, so a form file can hold
+// them (properties MinValue, MaxValue, Increment, Value, in this order).
 class TSpinEdit : public TControl<QAbstractSpinBox> {
+    Q_OBJECT
+    Q_PROPERTY(int MinValue READ MinValue WRITE SetMinValue)
+    Q_PROPERTY(int MaxValue READ MaxValue WRITE SetMaxValue)
+    Q_PROPERTY(int Increment READ Increment WRITE SetIncrement)
+    Q_PROPERTY(int Value READ Value WRITE SetValue)
+
 public:
     explicit TSpinEdit(QWidget* parent = nullptr);
 
@@ -43,6 +51,7 @@ public:
     QSize sizeHint() const override;
 
 protected:
+    bool event(QEvent* event) override;
     StepEnabled stepEnabled() const override;
     void focusOutEvent(QFocusEvent* event) override;
 
