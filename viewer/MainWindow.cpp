@@ -2,7 +2,10 @@
 #include "SDIMAIN.h"
 
 #include "FrameSize.h"
+#include "PictureInput.h"
 #include "SysUtils.h"
+
+#include <QCoreApplication>
 
 // The form's icons are bundled into this library; a static library needs
 // its resources registered by hand, once.
@@ -43,6 +46,7 @@ TSDIAppForm::TSDIAppForm(QWidget* owner) : QWidget(owner) {
     // route to its handler.
 
     // ---- the command-line file opens here, before the debug log ----
+    OpenCommandLineFile(QCoreApplication::arguments().mid(1));
 
     DebugOpen(1, 0);
 }

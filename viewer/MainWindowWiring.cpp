@@ -3,6 +3,7 @@
 // nothing yet.
 #include "SDIMAIN.h"
 
+#include "DropTarget.h"
 #include "SystemClose.h"
 
 void TSDIAppForm::WireEvents() {
@@ -36,6 +37,10 @@ void TSDIAppForm::WireEvents() {
     Button_V->OnClick = run(&TSDIAppForm::Button_VClick);
 
     // ---- Picture input -------------------------------------------------------
+    FileOpen1->OnExecute = run(&TSDIAppForm::FileOpen1Execute);
+    Clipin->OnExecute = run(&TSDIAppForm::ClipinExecute);
+    Timer2->OnTimer = run(&TSDIAppForm::Timer2Timer);
+    AcceptDroppedFiles(this, [this](const QStringList& paths) { WMDropFiles(paths); });
 
     // ---- View controls -------------------------------------------------------
 

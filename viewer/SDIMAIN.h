@@ -71,6 +71,11 @@ public:
     void Button_VClick();
 
     // ---- Picture input: open, drop, clipboard, warm-up timer --------------
+    // (PictureInput.cpp; refused while the slide show runs)
+    void FileOpen1Execute();                        // the open dialog
+    void WMDropFiles(const QStringList& paths);    // files dropped on the window
+    void ClipinExecute();                           // the clipboard's picture
+    void Timer2Timer();                             // cancels the warm-up dialog
 
     // ---- View controls: steps, resets, fit, mouse --------------------------
 

@@ -1,0 +1,195 @@
+#include "PictureInput.h"
+
+#include "Clipboard.h"
+#include "Colour.h"
+#include "EngineGlobals.h"
+#include "ExceptionHandling.h"
+#include "FileDialogs.h"
+#include "FolderListing.h"
+#include "FrameSize.h"
+#include "GifImage.h"
+#include "JpegImage.h"
+#include "JpgOrientation.h"
+#include "MessageBox.h"
+#include "Modal.h"
+#include "PngImage.h"
+#include "SDIMAIN.h"
+#include "SourceType.h"
+#include "SysUtils.h"
+#include "Timer.h"
+#include "WicImage.h"
+
+#include <QTimer>
+
+#include <exception>
+#include <memory>
+
+bool OpenOnece = false;
+
+namespace {
+
+const QString ConfirmCaption = QStringLiteral("確認");
+
+void Refuse(const QString& text) {
+    MessageBoxW(SDIAppForm, text, ConfirmCaption, MB_OK);
+}
+
+// True (after telling the user) while the slide show runs: no picture may
+// come in then.
+bool RefusedDuringSlideShow(const QString& text) {
+    if (!SDIAppForm->Timer1->Enabled())
+        return false;
+    Refuse(text);
+    return true;
+}
+
+// Decodes with a picture class of its own and copies the result into bmp0;
+// the format object lives only for this one load, failed or not.
+template <class Picture>
+void LoadThrough(const QString& path) {
+    auto picture = std::make_unique<Picture>();
+    picture->LoadFromFile(path);
+    bmp0->Assign(picture.get());
+}
+
+// Turns bmp0 as the camera's orientation tag says it was held. Mirrored
+// orientations are shown as decoded.
+void TurnUpright(const QString& path) {
+    switch (GetJpgDir(path)) {
+    case 8: Rotate90(bmp0, bmp0, TurnLeft); break;
+    case 6: Rotate90(bmp0, bmp0, TurnRight); break;
+    case 3: Rotate90(bmp0, bmp0, Turn180); break;
+    default: break;
+    }
+}
+
+// A file that arrived from outside (drop or command line) and is one of the
+// pictures of its folder: warm-up, load, refresh.
+void LoadArrivedFile() {
+    if (!FileSearch(2))
+        return;
+    ChkOpenOnece(CurrentFile);
+    ImgGetSub(2, CurrentFile);
+    RefreshSettingsAfterLoad();
+}
+
+}  // namespace
+
+void CnvToBmp(int srcType, const QString& path) {
+    switch (srcType) {
+    case SrcClipboard: Clipboard()->AssignTo(bmp0); break;
+    case SrcBmp: bmp0->LoadFromFile(path); break;
+    case SrcJpg:
+        LoadThrough<TJPEGImage>(path);
+        bmp0->SetPixelFormat(pf24bit);
+        TurnUpright(path);
+        break;
+    case SrcTif: LoadThrough<TWICImage>(path); break;
+    case SrcGif: LoadThrough<TGIFImage>(path); break;
+    case SrcPng: LoadThrough<TPngImage>(path); break;
+    default: return;
+    }
+    bmp0->SetPixelFormat(pf24bit);
+}
+
+void ImgGetSub(int loadMode, const QString& path) {
+    const int srcType = CompareIC(path, ClipBoardName) == 0 ? int(SrcClipboard) : int(SourceTypeOfExtension(path));
+    if (srcType == NoSourceType) {
+        Refuse(QStringLiteral("入力画像がbmp,jpg,tif,gif,pngではありません。"));
+        return;
+    }
+    CnvToBmp(srcType, path);
+    if (loadMode != 2)
+        return;
+    ComPos.clear();
+    InitAve();
+    CalcAve();
+    dX0 = 0;
+    dY0 = 0;
+    // Each box that was off runs its handler now, which renders the new
+    // picture once a picture has been shown before.
+    SDIAppForm->CheckBox_Fit->SetChecked(true);
+    SDIAppForm->CheckBox_Adj->SetChecked(true);
+    SDIAppForm->CheckBox_Full->SetChecked(true);
+    ImgDisp(srcType, 2);
+}
+
+void RefreshSettingsAfterLoad() {
+    EdgeSet();
+    SpanSet();
+    HokanModeSet();
+    HokanSet();
+    AveSet();
+    AveNumSet();
+    FormCapDisp();
+}
+
+void ChkOpenOnece(const QString& path) {
+    if (OpenOnece)
+        return;
+    ImgGetSub(1, path);
+    if (bmp0->Height() <= YsizeLimit)
+        return;
+    SDIAppForm->Timer2->SetEnabled(true);
+    SDIAppForm->OpenDialog->Execute();
+    OpenOnece = true;
+}
+
+void OpenCommandLineFile(const QStringList& arguments) {
+    if (arguments.size() != 1)
+        return;
+    CurrentFile = arguments.at(0);
+    try {
+        LoadArrivedFile();
+    } catch (...) {
+        // The window is still being prepared: the error is shown once the
+        // event loop runs and the window is up, as any handler's error is.
+        QTimer::singleShot(0, SDIAppForm, [error = std::current_exception()] {
+            try {
+                std::rethrow_exception(error);
+            } catch (...) {
+                ShowCurrentException();
+            }
+        });
+    }
+}
+
+void TSDIAppForm::FileOpen1Execute() {
+    if (RefusedDuringSlideShow(QStringLiteral("スライドショー実行中は画像ファイルの入力ができません。")))
+        return;
+    OpenDialog->SetFileName(CurrentFile == ClipBoardName ? QString() : ExtractFileName(CurrentFile));
+    if (OpenDialog->Execute()) {
+        CurrentFile = OpenDialog->FileName();
+        if (FileSearch(2)) {
+            ImgGetSub(2, CurrentFile);
+            RefreshSettingsAfterLoad();
+        }
+    }
+    OpenOnece = true;
+}
+
+void TSDIAppForm::WMDropFiles(const QStringList& paths) {
+    if (RefusedDuringSlideShow(QStringLiteral("スライドショー実行中は画像ファイルのドロップができません。")))
+        return;
+    if (paths.size() != 1)
+        return;
+    CurrentFile = paths.at(0);
+    LoadArrivedFile();
+}
+
+void TSDIAppForm::ClipinExecute() {
+    if (RefusedDuringSlideShow(QStringLiteral("スライドショー実行中はクリップボードからの入力ができません。")))
+        return;
+    if (!Clipboard()->HasFormat(CF_BITMAP))
+        return;
+    ComSlide.clear();
+    CurrentFile = ClipBoardName;
+    ChkOpenOnece(CurrentFile);
+    ImgGetSub(2, CurrentFile);
+    RefreshSettingsAfterLoad();
+}
+
+void TSDIAppForm::Timer2Timer() {
+    Timer2->SetEnabled(false);
+    PostCancelToActivePopup();
+}
