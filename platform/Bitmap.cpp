@@ -1,7 +1,11 @@
 #include "Bitmap.h"
 
 #include "Exception.h"
+#include "PictureFile.h"
 
+#include <QBuffer>
+#include <QImageReader>
+#include <QImageWriter>
 #include <QPainter>
 
 #include <algorithm>
@@ -62,7 +66,31 @@ void TBitmap::SetImage(const QImage& image) {
         painter.end();
         converted = flat;
     }
-    image_ = converted.convertToFormat(QImage::Format_BGR888);
-    if (image_.isNull())
+    converted = converted.convertToFormat(QImage::Format_BGR888);
+    if (converted.isNull())
         throw Exception(QStringLiteral("Out of memory for a %1 x %2 picture").arg(image.width()).arg(image.height()));
+    image_ = std::move(converted);
+}
+
+void TBitmap::LoadFromFile(const QString& fileName) {
+    const QString format = QStringLiteral("BMP");
+    const PictureFileBytes bytes(fileName, format);
+    QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.Data()),
+                                              qsizetype(bytes.Size()));
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "bmp");
+    reader.setAllocationLimit(0);  // the picture's own size decides, as in the other codecs
+    QImage image;
+    if (!reader.read(&image))
+        ThrowPictureReadError(fileName, format, reader.errorString());
+    SetImage(image);
+}
+
+void TBitmap::SaveToFile(const QString& fileName) const {
+    WritePictureFile(fileName, QStringLiteral("BMP"), image_, [this](QIODevice& device) {
+        QImageWriter writer(&device, "bmp");
+        if (!writer.write(image_))
+            throw Exception(writer.errorString());
+    });
 }

@@ -32,8 +32,19 @@ public:
     unsigned char* ScanLine(int row) { return image_.scanLine(row); }
     const unsigned char* ScanLine(int row) const { return image_.constScanLine(row); }
 
+    // Copies the pixels of any picture: the file-format classes derive from
+    // TBitmap, so this is also the assignment to and from a TJPEGImage,
+    // TPngImage, TWICImage or TGIFImage.
     void Assign(const TBitmap* source);
     bool Empty() const { return image_.isNull(); }
+
+    // Reads or writes the picture in the file format of the class: a Windows
+    // bitmap (BMP) here, the codec's own format in the derived classes. A
+    // file that does not decode raises Exception naming the file and the
+    // reason, and leaves the picture as it was. A save replaces the file
+    // only once the whole picture has been written.
+    virtual void LoadFromFile(const QString& fileName);
+    virtual void SaveToFile(const QString& fileName) const;
 
     // The Qt side of the picture, for the display, the clipboard and codecs.
     const QImage& Image() const { return image_; }

@@ -1,0 +1,233 @@
+#include "GifImage.h"
+
+#include "PictureFile.h"
+
+#include <QIODevice>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include <gif_lib.h>
+
+namespace {
+
+const QString kFormat = QStringLiteral("GIF");
+
+struct GifSource {
+    const unsigned char* data;
+    size_t size;
+    size_t position = 0;
+};
+
+int ReadGif(GifFileType* gif, GifByteType* buffer, int count) {
+    auto* source = static_cast<GifSource*>(gif->UserData);
+    const size_t n = std::min(size_t(std::max(count, 0)), source->size - source->position);
+    std::memcpy(buffer, source->data + source->position, n);
+    source->position += n;
+    return int(n);
+}
+
+struct GifReaderCloser {
+    void operator()(GifFileType* gif) const {
+        int error = 0;
+        DGifCloseFile(gif, &error);
+    }
+};
+
+QString GifReason(int error) {
+    const char* text = GifErrorString(error);
+    return text != nullptr ? QString::fromLatin1(text) : QStringLiteral("GIF error %1").arg(error);
+}
+
+// The transparent colour index of a graphic control block, or -1.
+int TransparentIndex(const GifByteType* block) {
+    return block != nullptr && block[0] >= 4 && (block[1] & 0x01) != 0 ? block[4] : -1;
+}
+
+// Reads the first frame onto the logical screen; what the frame leaves
+// uncovered and its transparent pixels stay transparent.
+QImage DecodeFirstFrame(GifFileType* gif, const QString& fileName) {
+    const auto fail = [&](int error) { ThrowPictureReadError(fileName, kFormat, GifReason(error)); };
+    int transparent = -1;
+    for (;;) {
+        GifRecordType type = UNDEFINED_RECORD_TYPE;
+        if (DGifGetRecordType(gif, &type) == GIF_ERROR)
+            fail(gif->Error);
+        if (type == TERMINATE_RECORD_TYPE)
+            ThrowPictureReadError(fileName, kFormat, QStringLiteral("the file holds no picture"));
+        if (type == EXTENSION_RECORD_TYPE) {
+            int code = 0;
+            GifByteType* block = nullptr;
+            if (DGifGetExtension(gif, &code, &block) == GIF_ERROR)
+                fail(gif->Error);
+            if (code == GRAPHICS_EXT_FUNC_CODE)
+                transparent = TransparentIndex(block);
+            while (block != nullptr)
+                if (DGifGetExtensionNext(gif, &block) == GIF_ERROR)
+                    fail(gif->Error);
+            continue;
+        }
+        if (type != IMAGE_DESC_RECORD_TYPE)
+            continue;
+        if (DGifGetImageDesc(gif) == GIF_ERROR)
+            fail(gif->Error);
+        break;
+    }
+    const GifImageDesc& frame = gif->Image;
+    const ColorMapObject* colours = frame.ColorMap != nullptr ? frame.ColorMap : gif->SColorMap;
+    if (colours == nullptr)
+        ThrowPictureReadError(fileName, kFormat, QStringLiteral("the picture has no colour table"));
+    const int width = gif->SWidth > 0 ? gif->SWidth : frame.Left + frame.Width;
+    const int height = gif->SHeight > 0 ? gif->SHeight : frame.Top + frame.Height;
+    QImage picture = AllocatePicture(width, height, QImage::Format_ARGB32, fileName, kFormat);
+    picture.fill(Qt::transparent);
+
+    std::vector<QRgb> palette(256, qRgb(0, 0, 0));
+    for (int i = 0; i < std::min(colours->ColorCount, 256); ++i) {
+        const GifColorType& c = colours->Colors[i];
+        palette[size_t(i)] = qRgb(c.Red, c.Green, c.Blue);
+    }
+    // Interlaced frames store every 8th row from 0, every 8th from 4, every
+    // 4th from 2, then every 2nd from 1.
+    static constexpr int kStart[] = {0, 4, 2, 1};
+    static constexpr int kStep[] = {8, 8, 4, 2};
+    const int passes = frame.Interlace ? 4 : 1;
+    std::vector<GifPixelType> line(size_t(std::max(frame.Width, 0)));
+    for (int pass = 0; pass < passes; ++pass) {
+        const int start = frame.Interlace ? kStart[pass] : 0;
+        const int step = frame.Interlace ? kStep[pass] : 1;
+        for (int row = start; row < frame.Height; row += step) {
+            if (DGifGetLine(gif, line.data(), frame.Width) == GIF_ERROR)
+                fail(gif->Error);
+            const int y = frame.Top + row;
+            if (y < 0 || y >= height)
+                continue;
+            auto* out = reinterpret_cast<QRgb*>(picture.scanLine(y));
+            for (int x = 0; x < frame.Width; ++x) {
+                const int px = frame.Left + x;
+                if (px < width && line[size_t(x)] != transparent)
+                    out[px] = palette[line[size_t(x)]];
+            }
+        }
+    }
+    return picture;
+}
+
+// Palette of a 24-bit picture: its own colours when there are at most 256,
+// otherwise giflib's median-cut reduction.
+struct IndexedPicture {
+    std::vector<GifColorType> colours;
+    std::vector<GifPixelType> pixels;  // row after row, no padding
+};
+
+bool TryExactPalette(const QImage& picture, IndexedPicture& indexed) {
+    std::unordered_map<uint32_t, GifPixelType> index;
+    indexed.pixels.resize(size_t(picture.width()) * size_t(picture.height()));
+    size_t p = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        const unsigned char* bgr = picture.constScanLine(y);
+        for (int x = 0; x < picture.width(); ++x, bgr += 3) {
+            const uint32_t key = uint32_t(bgr[2]) << 16 | uint32_t(bgr[1]) << 8 | bgr[0];
+            auto found = index.find(key);
+            if (found == index.end()) {
+                if (index.size() == 256)
+                    return false;
+                found = index.emplace(key, GifPixelType(index.size())).first;
+                indexed.colours.push_back(GifColorType{bgr[2], bgr[1], bgr[0]});
+            }
+            indexed.pixels[p++] = found->second;
+        }
+    }
+    return true;
+}
+
+IndexedPicture ReduceColours(const QImage& picture) {
+    IndexedPicture indexed;
+    if (TryExactPalette(picture, indexed))
+        return indexed;
+    const size_t count = size_t(picture.width()) * size_t(picture.height());
+    indexed.pixels.resize(count);
+    std::vector<GifByteType> red(count), green(count), blue(count);
+    size_t p = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        const unsigned char* bgr = picture.constScanLine(y);
+        for (int x = 0; x < picture.width(); ++x, bgr += 3, ++p) {
+            blue[p] = bgr[0];
+            green[p] = bgr[1];
+            red[p] = bgr[2];
+        }
+    }
+    int size = 256;
+    indexed.colours.assign(256, GifColorType{0, 0, 0});
+    if (GifQuantizeBuffer(unsigned(picture.width()), unsigned(picture.height()), &size, red.data(),
+                          green.data(), blue.data(), indexed.pixels.data(), indexed.colours.data()) == GIF_ERROR)
+        throw Exception(QStringLiteral("the colours could not be reduced"));
+    indexed.colours.resize(size_t(std::max(size, 1)));
+    return indexed;
+}
+
+int WriteGif(GifFileType* gif, const GifByteType* bytes, int count) {
+    auto* device = static_cast<QIODevice*>(gif->UserData);
+    return device->write(reinterpret_cast<const char*>(bytes), count) == count ? count : 0;
+}
+
+struct GifWriterCloser {
+    void operator()(GifFileType* gif) const {
+        int error = 0;
+        EGifCloseFile(gif, &error);
+    }
+};
+
+struct MapFreer {
+    void operator()(ColorMapObject* map) const { GifFreeMapObject(map); }
+};
+
+void Encode(const QImage& picture, QIODevice& device) {
+    if (picture.width() > 65535 || picture.height() > 65535)
+        throw Exception(QStringLiteral("a GIF picture holds at most 65535 x 65535 pixels"));
+    IndexedPicture indexed = ReduceColours(picture);
+    // A colour table has a power of two entries, at least two.
+    int tableSize = 2;
+    while (tableSize < int(indexed.colours.size()))
+        tableSize *= 2;
+    indexed.colours.resize(size_t(tableSize), GifColorType{0, 0, 0});
+    std::unique_ptr<ColorMapObject, MapFreer> map(GifMakeMapObject(tableSize, indexed.colours.data()));
+    if (!map)
+        throw Exception(QStringLiteral("out of memory"));
+
+    int error = 0;
+    std::unique_ptr<GifFileType, GifWriterCloser> gif(EGifOpen(&device, WriteGif, &error));
+    if (!gif)
+        throw Exception(GifReason(error));
+    const auto check = [&](int result) {
+        if (result == GIF_ERROR)
+            throw Exception(GifReason(gif->Error));
+    };
+    check(EGifPutScreenDesc(gif.get(), picture.width(), picture.height(), GifBitSize(tableSize), 0, map.get()));
+    check(EGifPutImageDesc(gif.get(), 0, 0, picture.width(), picture.height(), false, nullptr));
+    for (int y = 0; y < picture.height(); ++y)
+        check(EGifPutLine(gif.get(), indexed.pixels.data() + size_t(y) * size_t(picture.width()), picture.width()));
+    GifFileType* finished = gif.release();
+    if (EGifCloseFile(finished, &error) == GIF_ERROR)
+        throw Exception(GifReason(error));
+}
+
+}  // namespace
+
+void TGIFImage::LoadFromFile(const QString& fileName) {
+    const PictureFileBytes bytes(fileName, kFormat);
+    GifSource source{bytes.Data(), bytes.Size()};
+    int error = 0;
+    std::unique_ptr<GifFileType, GifReaderCloser> gif(DGifOpen(&source, ReadGif, &error));
+    if (!gif)
+        ThrowPictureReadError(fileName, kFormat, GifReason(error));
+    SetImage(DecodeFirstFrame(gif.get(), fileName));
+}
+
+void TGIFImage::SaveToFile(const QString& fileName) const {
+    WritePictureFile(fileName, kFormat, Image(),
+                     [this](QIODevice& device) { Encode(Image(), device); });
+}

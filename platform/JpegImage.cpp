@@ -1,0 +1,197 @@
+#include "JpegImage.h"
+
+#include "PictureFile.h"
+
+#include <QIODevice>
+
+#include <algorithm>
+#include <csetjmp>
+#include <cstdio>
+#include <memory>
+
+#include <jpeglib.h>
+#include <jerror.h>
+
+// libjpeg reports a fatal error by calling error_exit, whose default ends the
+// process. Ours jumps back to the setjmp of the call that was running, which
+// then returns false with the library's message. Between that setjmp and the
+// jump there are only libjpeg's frames and these callbacks, none of which
+// holds an object with a destructor; everything that needs cleaning up lives
+// in the reader or writer object outside and is released by its destructor.
+
+namespace {
+
+const QString kFormat = QStringLiteral("JPEG");
+
+struct JpegErrorHandler {
+    jpeg_error_mgr mgr;
+    std::jmp_buf jump;
+    char message[JMSG_LENGTH_MAX] = "";
+};
+
+[[noreturn]] void OnJpegError(j_common_ptr info) {
+    auto* handler = reinterpret_cast<JpegErrorHandler*>(info->err);
+    info->err->format_message(info, handler->message);
+    std::longjmp(handler->jump, 1);
+}
+
+void OnJpegMessage(j_common_ptr info, int level) {
+    // Warnings are passed over (stray bytes between markers are common in
+    // camera files), except the one for data that ends early: a cut-off file
+    // is an error, not a picture with a grey lower part.
+    if (level < 0 && info->err->msg_code == JWRN_JPEG_EOF)
+        OnJpegError(info);
+}
+
+void InstallErrorHandler(JpegErrorHandler& handler, j_common_ptr info) {
+    info->err = jpeg_std_error(&handler.mgr);
+    handler.mgr.error_exit = OnJpegError;
+    handler.mgr.emit_message = OnJpegMessage;
+}
+
+struct JpegReader {
+    jpeg_decompress_struct info{};
+    JpegErrorHandler error;
+    ~JpegReader() { jpeg_destroy_decompress(&info); }
+};
+
+// Reads the header and starts decompression: afterwards output_width,
+// output_height and out_color_space tell what the rows will hold.
+bool StartReading(JpegReader& reader, const unsigned char* data, size_t size) {
+    InstallErrorHandler(reader.error, reinterpret_cast<j_common_ptr>(&reader.info));
+    if (setjmp(reader.error.jump))
+        return false;
+    jpeg_create_decompress(&reader.info);
+    jpeg_mem_src(&reader.info, data, static_cast<unsigned long>(size));
+    jpeg_read_header(&reader.info, TRUE);
+    const bool cmyk = reader.info.jpeg_color_space == JCS_CMYK || reader.info.jpeg_color_space == JCS_YCCK;
+    reader.info.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_BGR;
+    jpeg_start_decompress(&reader.info);
+    return true;
+}
+
+// Reads every row into `first` (rows `stride` bytes apart), `components`
+// bytes a pixel as the output colour space has them.
+bool ReadRows(JpegReader& reader, unsigned char* first, qsizetype stride) {
+    if (setjmp(reader.error.jump))
+        return false;
+    while (reader.info.output_scanline < reader.info.output_height) {
+        JSAMPROW row = first + stride * qsizetype(reader.info.output_scanline);
+        jpeg_read_scanlines(&reader.info, &row, 1);
+    }
+    jpeg_finish_decompress(&reader.info);
+    return true;
+}
+
+// CMYK rows, as Adobe software writes them inverted, to blue, green, red.
+void CmykToBgr(QImage& cmyk, bool inverted, QImage& bgr) {
+    for (int y = 0; y < cmyk.height(); ++y) {
+        const unsigned char* in = cmyk.constScanLine(y);
+        unsigned char* out = bgr.scanLine(y);
+        for (int x = 0; x < cmyk.width(); ++x, in += 4, out += 3) {
+            int c = in[0], m = in[1], ye = in[2], k = in[3];
+            if (!inverted) {
+                c = 255 - c; m = 255 - m; ye = 255 - ye; k = 255 - k;
+            }
+            out[0] = static_cast<unsigned char>((ye * k + 127) / 255);
+            out[1] = static_cast<unsigned char>((m * k + 127) / 255);
+            out[2] = static_cast<unsigned char>((c * k + 127) / 255);
+        }
+    }
+}
+
+struct JpegWriter {
+    jpeg_compress_struct info{};
+    JpegErrorHandler error;
+    jpeg_destination_mgr destination{};
+    QIODevice* device = nullptr;
+    JOCTET buffer[64 * 1024];
+    ~JpegWriter() { jpeg_destroy_compress(&info); }
+};
+
+JpegWriter& WriterOf(j_compress_ptr info) {
+    return *static_cast<JpegWriter*>(info->client_data);
+}
+
+void StartDestination(j_compress_ptr info) {
+    JpegWriter& writer = WriterOf(info);
+    writer.destination.next_output_byte = writer.buffer;
+    writer.destination.free_in_buffer = sizeof writer.buffer;
+}
+
+void WriteBytes(j_compress_ptr info, size_t count) {
+    JpegWriter& writer = WriterOf(info);
+    if (writer.device->write(reinterpret_cast<const char*>(writer.buffer), qint64(count)) != qint64(count))
+        ERREXIT(info, JERR_FILE_WRITE);
+}
+
+boolean FlushFullBuffer(j_compress_ptr info) {
+    WriteBytes(info, sizeof WriterOf(info).buffer);
+    StartDestination(info);
+    return TRUE;
+}
+
+void FlushLastBytes(j_compress_ptr info) {
+    JpegWriter& writer = WriterOf(info);
+    WriteBytes(info, sizeof writer.buffer - writer.destination.free_in_buffer);
+}
+
+bool Encode(JpegWriter& writer, const QImage& picture, int quality) {
+    InstallErrorHandler(writer.error, reinterpret_cast<j_common_ptr>(&writer.info));
+    if (setjmp(writer.error.jump))
+        return false;
+    jpeg_create_compress(&writer.info);
+    writer.info.client_data = &writer;
+    writer.destination.init_destination = StartDestination;
+    writer.destination.empty_output_buffer = FlushFullBuffer;
+    writer.destination.term_destination = FlushLastBytes;
+    writer.info.dest = &writer.destination;
+    writer.info.image_width = JDIMENSION(picture.width());
+    writer.info.image_height = JDIMENSION(picture.height());
+    writer.info.input_components = 3;
+    writer.info.in_color_space = JCS_EXT_BGR;
+    jpeg_set_defaults(&writer.info);
+    jpeg_set_quality(&writer.info, quality, TRUE);
+    jpeg_start_compress(&writer.info, TRUE);
+    while (writer.info.next_scanline < writer.info.image_height) {
+        JSAMPROW row = const_cast<JSAMPROW>(picture.constScanLine(int(writer.info.next_scanline)));
+        jpeg_write_scanlines(&writer.info, &row, 1);
+    }
+    jpeg_finish_compress(&writer.info);
+    return true;
+}
+
+}  // namespace
+
+void TJPEGImage::SetCompressionQuality(int quality) {
+    quality_ = std::clamp(quality, 1, 100);
+}
+
+void TJPEGImage::LoadFromFile(const QString& fileName) {
+    const PictureFileBytes bytes(fileName, kFormat);
+    JpegReader reader;
+    if (!StartReading(reader, bytes.Data(), bytes.Size()))
+        ThrowPictureReadError(fileName, kFormat, QString::fromLocal8Bit(reader.error.message));
+    const int width = int(reader.info.output_width);
+    const int height = int(reader.info.output_height);
+    const bool cmyk = reader.info.out_color_space == JCS_CMYK;
+    QImage rows = AllocatePicture(width, height, cmyk ? QImage::Format_RGBA8888 : QImage::Format_BGR888,
+                                  fileName, kFormat);
+    if (!ReadRows(reader, rows.bits(), rows.bytesPerLine()))
+        ThrowPictureReadError(fileName, kFormat, QString::fromLocal8Bit(reader.error.message));
+    if (cmyk) {
+        QImage bgr = AllocatePicture(width, height, QImage::Format_BGR888, fileName, kFormat);
+        CmykToBgr(rows, reader.info.saw_Adobe_marker, bgr);
+        rows = std::move(bgr);
+    }
+    SetImage(rows);
+}
+
+void TJPEGImage::SaveToFile(const QString& fileName) const {
+    WritePictureFile(fileName, kFormat, Image(), [this](QIODevice& device) {
+        auto writer = std::make_unique<JpegWriter>();
+        writer->device = &device;
+        if (!Encode(*writer, Image(), quality_))
+            throw Exception(QString::fromLocal8Bit(writer->error.message));
+    });
+}

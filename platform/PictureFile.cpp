@@ -1,0 +1,82 @@
+#include "PictureFile.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+PictureFileBytes::PictureFileBytes(const QString& fileName, const QString& formatName)
+    : file_(new QFile(fileName)) {
+    const QFileInfo info(fileName);
+    QString problem;
+    if (!info.exists())
+        problem = QStringLiteral("the file does not exist");
+    else if (info.isDir())
+        problem = QStringLiteral("it is a folder");
+    else if (!info.isFile())
+        problem = QStringLiteral("it is not a regular file");
+    else if (!file_->open(QIODevice::ReadOnly))
+        problem = file_->errorString();
+    else if (file_->size() == 0)
+        problem = QStringLiteral("the file is empty");
+    if (problem.isEmpty()) {
+        data_ = file_->map(0, file_->size());
+        size_ = size_t(file_->size());
+        if (data_ == nullptr)
+            problem = file_->errorString();
+    }
+    if (!problem.isEmpty()) {
+        delete file_;
+        ThrowPictureReadError(fileName, formatName, problem);
+    }
+}
+
+PictureFileBytes::~PictureFileBytes() {
+    delete file_;  // closing the file also removes the mapping
+}
+
+void ThrowPictureReadError(const QString& fileName, const QString& formatName,
+                           const QString& reason) {
+    throw Exception(QStringLiteral("Cannot read the %1 picture \"%2\": %3")
+                        .arg(formatName, fileName, reason));
+}
+
+void ThrowPictureWriteError(const QString& fileName, const QString& formatName,
+                            const QString& reason) {
+    throw Exception(QStringLiteral("Cannot save the %1 picture \"%2\": %3")
+                        .arg(formatName, fileName, reason));
+}
+
+QImage AllocatePicture(int width, int height, QImage::Format format, const QString& fileName,
+                       const QString& formatName) {
+    QImage picture;
+    if (width > 0 && height > 0)
+        picture = QImage(width, height, format);
+    if (picture.isNull())
+        ThrowPictureReadError(fileName, formatName,
+                              QStringLiteral("a picture of %1 x %2 pixels cannot be held").arg(width).arg(height));
+    return picture;
+}
+
+void WritePictureFile(const QString& fileName, const QString& formatName, const QImage& picture,
+                      const std::function<void(QIODevice& device)>& write) {
+    if (picture.isNull())
+        ThrowPictureWriteError(fileName, formatName, QStringLiteral("there is no picture to save"));
+    if (QFileInfo(fileName).isDir())
+        ThrowPictureWriteError(fileName, formatName, QStringLiteral("a folder has this name"));
+    // QSaveFile writes into a temporary file in the same folder and renames
+    // it over the target on commit; a file it does not commit is removed.
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        ThrowPictureWriteError(fileName, formatName, file.errorString());
+    try {
+        write(file);
+    } catch (const Exception& e) {
+        file.cancelWriting();
+        ThrowPictureWriteError(fileName, formatName, e.Message());
+    }
+    if (file.error() != QFileDevice::NoError)
+        ThrowPictureWriteError(fileName, formatName, file.errorString());
+    if (!file.commit())
+        ThrowPictureWriteError(fileName, formatName, file.errorString());
+}

@@ -1,0 +1,82 @@
+#pragma once
+// The printer and the print dialog.
+//
+// Printer() is the program's one printer. PageWidth() and PageHeight() are
+// the printable area in printer dots (at the printer's resolution); Title()
+// is the job name in the print queue. BeginDoc() starts a job, Canvas()
+// draws on its page with the printable area's top left corner at (0, 0), and
+// EndDoc() sends the job. A printer that cannot start or finish a job raises
+// Exception.
+//
+// TPrintDialog::Execute() shows the system's print dialog for Printer(), where
+// the user picks the printer and its properties, and returns true when
+// confirmed. While a DialogScript is alive the script answers instead, and a
+// confirmed print goes to the PDF file named in the script.
+#include "Bitmap.h"
+#include "Rect.h"
+
+#include <QPainter>
+#include <QString>
+
+#include <memory>
+
+class QPrinter;
+class QWidget;
+
+class TPrinterCanvas {
+public:
+    // Draws the whole bitmap stretched into rect (right and bottom exclusive).
+    void StretchDraw(const TRect& rect, const TBitmap* bitmap);
+    // Draws the bitmap unscaled with its top left corner at (x, y).
+    void Draw(int x, int y, const TBitmap* bitmap);
+
+    // The painter of the running job (inactive outside BeginDoc..EndDoc).
+    QPainter& Painter() { return painter_; }
+
+private:
+    QPainter painter_;
+};
+
+class TPrinter {
+public:
+    TPrinter();
+    ~TPrinter();
+    TPrinter(const TPrinter&) = delete;
+    TPrinter& operator=(const TPrinter&) = delete;
+
+    int PageWidth() const;
+    int PageHeight() const;
+    QString Title() const { return title_; }
+    void SetTitle(const QString& title) { title_ = title; }
+    bool Printing() const { return printing_; }
+
+    void BeginDoc();
+    void EndDoc();
+    // Drops the running job.
+    void Abort();
+    TPrinterCanvas* Canvas() { return &canvas_; }
+
+    // The Qt printer behind it, for the print dialog and for tests (a test
+    // prints to a PDF file with SetOutputFileName).
+    QPrinter& QtPrinter() { return *printer_; }
+    // Prints to this PDF file from now on; empty: to the chosen printer.
+    void SetOutputFileName(const QString& pdfPath);
+
+private:
+    std::unique_ptr<QPrinter> printer_;
+    TPrinterCanvas canvas_;
+    QString title_;
+    bool printing_ = false;
+};
+
+// The program's printer.
+TPrinter* Printer();
+
+class TPrintDialog {
+public:
+    explicit TPrintDialog(QWidget* owner = nullptr) : owner_(owner) {}
+    bool Execute();
+
+private:
+    QWidget* owner_;
+};

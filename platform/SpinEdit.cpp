@@ -1,0 +1,100 @@
+#include "SpinEdit.h"
+
+#include "ExceptionHandling.h"
+
+#include <QLineEdit>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+// The text as a whole number: optional blanks around an optional sign and
+// decimal digits, within the range of int.
+std::optional<int> ParseInteger(const QString& text) {
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok, 10);
+    if (!ok)
+        return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+TSpinEdit::TSpinEdit(QWidget* parent) : TControl<QAbstractSpinBox>(parent) {
+    setKeyboardTracking(true);
+    setAccelerated(false);
+    WriteText(QStringLiteral("0"));
+    connect(lineEdit(), &QLineEdit::textChanged, this, [this] {
+        if (!writing_)
+            RaiseEvent(OnChange);
+    });
+}
+
+int TSpinEdit::Value() const {
+    return ParseInteger(Text()).value_or(min_);
+}
+
+void TSpinEdit::SetValue(int value) {
+    SetText(QString::number(Clamp(value)));
+}
+
+QString TSpinEdit::Text() const { return lineEdit()->text(); }
+
+void TSpinEdit::SetText(const QString& text) {
+    if (WriteText(text) && OnChange)
+        OnChange();
+}
+
+bool TSpinEdit::WriteText(const QString& text) {
+    if (lineEdit()->text() == text)
+        return false;
+    writing_ = true;
+    lineEdit()->setText(text);
+    writing_ = false;
+    return true;
+}
+
+int TSpinEdit::Clamp(int value) const {
+    return std::clamp(value, min_, std::max(min_, max_));
+}
+
+void TSpinEdit::stepBy(int steps) {
+    const long long next = (long long)Value() + (long long)steps * increment_;
+    const int held = int(std::clamp<long long>(next, min_, std::max(min_, max_)));
+    RunGuarded([&] { SetValue(held); });
+    lineEdit()->selectAll();
+}
+
+QAbstractSpinBox::StepEnabled TSpinEdit::stepEnabled() const {
+    if (isReadOnly())
+        return StepNone;
+    const int value = Value();
+    StepEnabled enabled = StepNone;
+    if (value < max_)
+        enabled |= StepUpEnabled;
+    if (value > min_)
+        enabled |= StepDownEnabled;
+    return enabled;
+}
+
+QValidator::State TSpinEdit::validate(QString& input, int&) const {
+    static const QRegularExpression partial(QStringLiteral("^\\s*[-+]?\\d*\\s*$"));
+    if (ParseInteger(input))
+        return QValidator::Acceptable;
+    return partial.match(input).hasMatch() ? QValidator::Intermediate : QValidator::Invalid;
+}
+
+void TSpinEdit::focusOutEvent(QFocusEvent* event) {
+    TControl<QAbstractSpinBox>::focusOutEvent(event);
+    const std::optional<int> typed = ParseInteger(Text());
+    if (typed && Clamp(*typed) != *typed)
+        RunGuarded([&] { SetValue(*typed); });
+}
+
+QSize TSpinEdit::sizeHint() const {
+    const QSize base = TControl<QAbstractSpinBox>::sizeHint();
+    const int digits = fontMetrics().horizontalAdvance(QStringLiteral("-00000"));
+    return QSize(std::max(base.width(), digits + 24), base.height());
+}

@@ -1,0 +1,30 @@
+#include "Timer.h"
+
+#include "ExceptionHandling.h"
+
+TTimer::TTimer(QObject* parent) : QObject(parent) {
+    connect(&timer_, &QTimer::timeout, this, [this] { RaiseEvent(OnTimer); });
+    Update();
+}
+
+void TTimer::SetEnabled(bool enabled) {
+    if (enabled == enabled_)
+        return;
+    enabled_ = enabled;
+    Update();
+}
+
+void TTimer::SetInterval(int milliseconds) {
+    if (milliseconds == interval_)
+        return;
+    interval_ = milliseconds;
+    Update();
+}
+
+void TTimer::Update() {
+    // An interval of 0 never ticks, as a timer of the class library does not.
+    if (enabled_ && interval_ > 0)
+        timer_.start(interval_);
+    else
+        timer_.stop();
+}

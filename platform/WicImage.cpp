@@ -1,0 +1,193 @@
+#include "WicImage.h"
+
+#include "PictureFile.h"
+
+#include <QByteArray>
+#include <QIODevice>
+
+#include <algorithm>
+#include <climits>
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include <tiffio.h>
+
+namespace {
+
+const QString kFormat = QStringLiteral("TIFF");
+
+// libtiff works on a TIFF in memory through these procedures: the mapped
+// file when reading, a growing byte array when writing.
+struct TiffMemory {
+    const unsigned char* data = nullptr;  // reading
+    QByteArray* output = nullptr;         // writing
+    toff_t size = 0;
+    toff_t position = 0;
+};
+
+TiffMemory& MemoryOf(thandle_t handle) {
+    return *static_cast<TiffMemory*>(handle);
+}
+
+tmsize_t ReadTiff(thandle_t handle, void* buffer, tmsize_t count) {
+    TiffMemory& memory = MemoryOf(handle);
+    if (memory.position >= memory.size || count <= 0)
+        return 0;
+    const toff_t n = std::min<toff_t>(toff_t(count), memory.size - memory.position);
+    const unsigned char* source = memory.data != nullptr
+        ? memory.data : reinterpret_cast<const unsigned char*>(memory.output->constData());
+    std::memcpy(buffer, source + memory.position, size_t(n));
+    memory.position += n;
+    return tmsize_t(n);
+}
+
+tmsize_t WriteTiff(thandle_t handle, void* buffer, tmsize_t count) {
+    TiffMemory& memory = MemoryOf(handle);
+    if (memory.output == nullptr || count < 0)
+        return -1;
+    const toff_t end = memory.position + toff_t(count);
+    if (end > toff_t(memory.output->size()))
+        memory.output->resize(qsizetype(end));
+    std::memcpy(memory.output->data() + memory.position, buffer, size_t(count));
+    memory.position = end;
+    memory.size = std::max(memory.size, end);
+    return count;
+}
+
+toff_t SeekTiff(thandle_t handle, toff_t offset, int whence) {
+    TiffMemory& memory = MemoryOf(handle);
+    const toff_t base = whence == SEEK_CUR ? memory.position : whence == SEEK_END ? memory.size : 0;
+    memory.position = base + offset;
+    return memory.position;
+}
+
+int CloseTiff(thandle_t) { return 0; }
+
+toff_t SizeOfTiff(thandle_t handle) { return MemoryOf(handle).size; }
+
+int MapTiff(thandle_t handle, void** base, toff_t* size) {
+    TiffMemory& memory = MemoryOf(handle);
+    if (memory.data == nullptr)
+        return 0;
+    *base = const_cast<unsigned char*>(memory.data);
+    *size = memory.size;
+    return 1;
+}
+
+void UnmapTiff(thandle_t, void*, toff_t) {}
+
+// libtiff's errors and warnings go to the standard error stream unless an
+// open has handlers of its own: errors are kept for the exception's text,
+// warnings (unknown tags and the like) are passed over.
+int KeepTiffError(TIFF*, void* userData, const char*, const char* format, va_list arguments) {
+    char message[512];
+    std::vsnprintf(message, sizeof message, format, arguments);
+    auto* kept = static_cast<QString*>(userData);
+    if (kept->isEmpty())
+        *kept = QString::fromLocal8Bit(message);
+    return 1;
+}
+
+int IgnoreTiffWarning(TIFF*, void*, const char*, const char*, va_list) { return 1; }
+
+struct TiffCloser {
+    void operator()(TIFF* tiff) const { TIFFClose(tiff); }
+};
+using TiffFile = std::unique_ptr<TIFF, TiffCloser>;
+
+TiffFile OpenTiff(const QString& fileName, const char* mode, TiffMemory& memory, QString& error) {
+    TIFFOpenOptions* options = TIFFOpenOptionsAlloc();
+    TIFFOpenOptionsSetErrorHandlerExtR(options, KeepTiffError, &error);
+    TIFFOpenOptionsSetWarningHandlerExtR(options, IgnoreTiffWarning, nullptr);
+    TIFF* tiff = TIFFClientOpenExt(fileName.toLocal8Bit().constData(), mode, &memory, ReadTiff, WriteTiff,
+                                   SeekTiff, CloseTiff, SizeOfTiff, MapTiff, UnmapTiff, options);
+    TIFFOpenOptionsFree(options);
+    return TiffFile(tiff);
+}
+
+QString ReasonOr(const QString& kept, const char* fallback) {
+    return kept.isEmpty() ? QString::fromLatin1(fallback) : kept;
+}
+
+void Encode(const QImage& picture, QIODevice& device) {
+    QByteArray bytes;
+    TiffMemory memory;
+    memory.output = &bytes;
+    QString error;
+    TiffFile tiff = OpenTiff(QStringLiteral("picture"), "w", memory, error);
+    if (!tiff)
+        throw Exception(ReasonOr(error, "the TIFF writer could not start"));
+    TIFF* t = tiff.get();
+    TIFFSetField(t, TIFFTAG_IMAGEWIDTH, uint32_t(picture.width()));
+    TIFFSetField(t, TIFFTAG_IMAGELENGTH, uint32_t(picture.height()));
+    TIFFSetField(t, TIFFTAG_BITSPERSAMPLE, 8);
+    TIFFSetField(t, TIFFTAG_SAMPLESPERPIXEL, 3);
+    TIFFSetField(t, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_RGB);
+    TIFFSetField(t, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
+    TIFFSetField(t, TIFFTAG_ORIENTATION, ORIENTATION_TOPLEFT);
+    // LZW with the horizontal predictor: lossless, read by every TIFF reader.
+    TIFFSetField(t, TIFFTAG_COMPRESSION, COMPRESSION_LZW);
+    TIFFSetField(t, TIFFTAG_PREDICTOR, PREDICTOR_HORIZONTAL);
+    TIFFSetField(t, TIFFTAG_ROWSPERSTRIP, TIFFDefaultStripSize(t, 0));
+    std::vector<unsigned char> row(size_t(picture.width()) * 3);
+    for (int y = 0; y < picture.height(); ++y) {
+        const unsigned char* bgr = picture.constScanLine(y);
+        for (size_t i = 0; i < row.size(); i += 3) {
+            row[i] = bgr[i + 2];
+            row[i + 1] = bgr[i + 1];
+            row[i + 2] = bgr[i];
+        }
+        if (TIFFWriteScanline(t, row.data(), uint32_t(y), 0) < 0)
+            throw Exception(ReasonOr(error, "a row could not be written"));
+    }
+    if (!TIFFWriteDirectory(t))
+        throw Exception(ReasonOr(error, "the picture could not be written"));
+    tiff.reset();
+    if (device.write(bytes) != bytes.size())
+        throw Exception(device.errorString());
+}
+
+}  // namespace
+
+void TWICImage::SetImageFormat(TWICImageFormat format) {
+    if (format != wifTiff)
+        throw Exception(QStringLiteral("Only TIFF pictures are supported"));
+}
+
+void TWICImage::LoadFromFile(const QString& fileName) {
+    const PictureFileBytes bytes(fileName, kFormat);
+    TiffMemory memory;
+    memory.data = bytes.Data();
+    memory.size = bytes.Size();
+    QString error;
+    TiffFile tiff = OpenTiff(fileName, "r", memory, error);
+    if (!tiff)
+        ThrowPictureReadError(fileName, kFormat, ReasonOr(error, "not a TIFF file"));
+    char refusal[1024] = "";
+    if (!TIFFRGBAImageOK(tiff.get(), refusal))
+        ThrowPictureReadError(fileName, kFormat, QString::fromLocal8Bit(refusal));
+    uint32_t width = 0, height = 0;
+    TIFFGetField(tiff.get(), TIFFTAG_IMAGEWIDTH, &width);
+    TIFFGetField(tiff.get(), TIFFTAG_IMAGELENGTH, &height);
+    // libtiff delivers each pixel as a 32-bit word with red in the low byte
+    // and alpha premultiplied: in memory RGBA on a little-endian machine.
+    constexpr bool kLittleEndian = Q_BYTE_ORDER == Q_LITTLE_ENDIAN;
+    QImage picture = AllocatePicture(int(std::min<uint32_t>(width, INT_MAX)), int(std::min<uint32_t>(height, INT_MAX)),
+                                     kLittleEndian ? QImage::Format_RGBA8888_Premultiplied
+                                                   : QImage::Format_ARGB32_Premultiplied,
+                                     fileName, kFormat);
+    if (!TIFFReadRGBAImageOriented(tiff.get(), width, height, reinterpret_cast<uint32_t*>(picture.bits()),
+                                   ORIENTATION_TOPLEFT, 1))
+        ThrowPictureReadError(fileName, kFormat, ReasonOr(error, "the picture data is damaged"));
+    if (!kLittleEndian)
+        picture = std::move(picture).rgbSwapped();
+    SetImage(picture);
+}
+
+void TWICImage::SaveToFile(const QString& fileName) const {
+    WritePictureFile(fileName, kFormat, Image(),
+                     [this](QIODevice& device) { Encode(Image(), device); });
+}

@@ -1,0 +1,21 @@
+#include "ABOUT.h"
+
+#include "SDIMAIN.h"
+
+#include "Modal.h"
+
+TAboutBox* AboutBox = nullptr;
+
+TAboutBox::TAboutBox(QWidget* owner) : QDialog(owner) {
+    AboutBox = this;
+    setupUi(this);
+    OKButton->SetModalResult(1);
+}
+
+void TSDIAppForm::Button_VClick() {
+    AboutBox->ProductName->SetCaption(QStringLiteral("製品名：GlimmoraSpin(") + OS + QStringLiteral(")"));
+    AboutBox->Version->SetCaption(QStringLiteral("バージョン 1.00"));
+    AboutBox->Copyright->SetCaption(QStringLiteral(GS_COPYRIGHT));
+    AboutBox->Comments->SetCaption(QStringLiteral(GS_DESCRIPTION));
+    ShowModal(AboutBox);
+}

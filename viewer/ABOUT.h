@@ -1,0 +1,13 @@
+#pragma once
+// The version box: product and word size, version, copyright and a one-line
+// description. Created hidden at start-up, shown modally by Button_V.
+#include "ui_ABOUT.h"
+
+#include <QDialog>
+
+class TAboutBox : public QDialog, public Ui::ABOUT {
+public:
+    explicit TAboutBox(QWidget* owner = nullptr);
+};
+
+extern TAboutBox* AboutBox;

@@ -1,0 +1,56 @@
+// The main window: its preparation at start-up, the caption, and closing.
+#include "SDIMAIN.h"
+
+#include "SysUtils.h"
+
+// The form's icons are bundled into this library; a static library needs
+// its resources registered by hand.
+static void LoadFormResources() {
+    Q_INIT_RESOURCE(icons);
+}
+
+TSDIAppForm::TSDIAppForm(QWidget* owner) : QWidget(owner) {
+    LoadFormResources();
+    // Code called from here reaches the window through SDIAppForm.
+    SDIAppForm = this;
+    setupUi(this);
+    CreateComponents();
+    ApplySpinEditDesign();
+    WireEvents();
+
+    setWindowTitle(QStringLiteral("GlimmoraSpin(") + OS + QStringLiteral(")"));
+    Edit_RC->SetText(FloatToStrF(fltdeg, ffFixed, 4, 2));
+    Edit_RD->SetText(FloatToStrF(dltdeg, ffFixed, 4, 2));
+    Edit_ZC->SetText(FloatToStrF(ratio, ffFixed, 5, 0) + QStringLiteral("%"));
+    SpanSet();
+    HokanModeSet();
+    HokanSet();
+    EdgeSet();
+    AveSet();
+    AveNumSet();
+    Button_SE->SetEnabled(false);
+    Button_SP->SetEnabled(!Button_SE->Enabled());
+    FormCapDisp();
+    // Dropped files are accepted from here on: the wiring has bound the drop
+    // route to its handler.
+
+    // ---- the command-line file opens here, before the debug log ----
+
+    DebugOpen(1, 0);
+}
+
+TSDIAppForm::~TSDIAppForm() {
+    if (SDIAppForm == this)
+        SDIAppForm = nullptr;
+}
+
+void TSDIAppForm::SysCloseCommand() {
+    delete bmp0;
+    bmp0 = nullptr;
+    close();
+}
+
+void FormCapDisp() {
+    SDIAppForm->setWindowTitle(QStringLiteral("GlimmoraSpin(") + OS + QStringLiteral(") ") +
+                               ExtractFileName(CurrentFile) + ComSize + ComPos + ComSlide + ComTime);
+}

@@ -1,0 +1,157 @@
+#pragma once
+// The main window unit: the window TSDIAppForm with every control of its form
+// (app/SDIMAIN.ui), and the plain globals and free functions that hold and
+// render the viewing state.
+//
+// Where to find things:
+//   MainWindow.cpp        constructor, caption (FormCapDisp), closing
+//   FormComponents.cpp    actions, dialogs and timers of the form
+//   MainWindowWiring.cpp  the one table that binds every event to its handler
+//   MainGlobals.cpp       the unit's globals with their start values
+//   ModeSettings.cpp      SpanSet, HokanModeSet, HokanSet, EdgeSet, AveSet, AveNumSet
+//   Display.cpp           ImgDisp, PushParm, PopParm, StartTime, StopTime
+//   SelScreen.cpp         the monitor a render sizes its frame for
+//   DebugLog.cpp          DebugOpen, DebugPrint (switched off)
+//   ABOUT.h / ABOUT.cpp   the version box
+#include "ui_SDIMAIN.h"
+
+#include "Actions.h"
+#include "Bitmap.h"
+#include "EngineGlobals.h"
+#include "FileDialogs.h"
+#include "Printer.h"
+#include "Timer.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <cstdio>
+#include <memory>
+
+class TSDIAppForm : public QWidget, public Ui::SDIMAIN {
+public:
+    explicit TSDIAppForm(QWidget* owner = nullptr);
+    ~TSDIAppForm() override;
+
+    // ---- Non-visual components of the form ------------------------------
+    // Commands run by the tool buttons, buttons and shortcuts.
+    TAction* FileOpen1;    // Ctrl+O
+    TAction* FileSave1;    // Ctrl+S
+    TAction* FileSave2;    // Ctrl+A
+    TAction* FilePrint1;   // Ctrl+P
+    TAction* ReverseLR;
+    TAction* ReverseUD;
+    TAction* RotateL;
+    TAction* RotateR;
+    TAction* FileDelete1;
+    TAction* OrgP;
+    TAction* Org;
+    TAction* OrgR;
+    TAction* Rst;
+    TAction* Clipin;
+    TAction* Clipout;
+    TAction* Full;
+    TEditCut* EditCut1;     // Ctrl+X on the focused edit
+    TEditCopy* EditCopy1;   // Ctrl+C
+    TEditPaste* EditPaste1; // Ctrl+V
+
+    std::unique_ptr<TOpenDialog> OpenDialog;
+    std::unique_ptr<TSaveDialog> SaveDialog;
+    std::unique_ptr<TPrintDialog> PrintDialog1;
+    TTimer* Timer1;  // slide show, 5000 ms, off
+    TTimer* Timer2;  // closes the warm-up file dialog, 100 ms, off
+
+    // ---- Closing ---------------------------------------------------------
+    // The system close command (close button, window menu, Alt+F4): frees the
+    // source picture and closes the window, which ends the program.
+    void SysCloseCommand();
+
+    // ---- Version box -----------------------------------------------------
+    void Button_VClick();
+
+    // ---- Picture input: open, drop, clipboard, warm-up timer --------------
+
+    // ---- View controls: steps, resets, fit, mouse --------------------------
+
+    // ---- Stepping, slide show, deleting ------------------------------------
+
+    // ---- Output: saving, printing, clipboard out ---------------------------
+
+private:
+    void CreateComponents();     // FormComponents.cpp
+    void ApplySpinEditDesign();  // FormComponents.cpp
+    void WireEvents();           // MainWindowWiring.cpp
+};
+
+// ---- The unit's globals -----------------------------------------------------
+// (the engine holds the view geometry it reads: bmp0, ratio, xsizeI, ysizeI,
+// dX, dY, PAI, Hokan, Ave, Edge, the coefficients and the statistics)
+
+extern TSDIAppForm* SDIAppForm;  // the main window, set before its constructor body runs
+
+extern QString OS;           // "64" or "32": the word size of the build
+extern QString CurrentFile;  // path of the current picture, or "ClipBoard"
+extern QString OutFile;      // target of the last output
+extern QString OutDir;       // last save without extension, or the series folder
+
+// Caption parts joined by FormCapDisp after the product, OS and file name.
+extern QString ComSize;   // " (WxH)" of the source
+extern QString ComPos;    // clicked source position and colour
+extern QString ComSlide;  // " [i/n]" place in the folder
+extern QString ComTime;   // " Time: mm:ss.ff" of the last render
+
+extern double fltdeg;  // rotation angle in degrees, 0 to under 360
+extern double dltdeg;  // angle step in degrees
+
+extern int XSIZE0, YSIZE0;  // size of bmp0 at the last render
+extern int dX0, dY0;        // pan set by dragging, in source pixels
+
+extern int HokanMode;  // interpolation family 1..3 as read from SpinEdit_IM
+extern int AveNum;     // smoothing passes 0..5
+
+extern bool DispOnece;   // a picture has been displayed (or rendered for output)
+extern int SelLarge;     // next render takes the larger fit ratio; every render clears it
+extern bool mouse_down;  // a press on Image1 awaits its render; that render keeps ComPos
+
+// Render limits and window margins.
+extern const double MinRatio, MaxRatio;  // zoom limits in percent
+extern const int MinSize;                // smallest frame side
+extern const int MaxSize;                // largest output frame side
+extern const int WSUB, HSUB;             // screen kept free beside the largest display frame
+extern const int WADD, HADD;             // window size beyond the frame
+extern const int WMIN;                   // smallest window width
+
+// State carried from one render to the next.
+extern double predeg;                 // angle of the last render
+extern int xsizeIpre, ysizeIpre;      // frame of the last render before its Adj step
+extern int xsizeF, ysizeF;            // window size of the last display render
+extern double fltdegSwap;             // view angle and frame saved during a render
+extern int xsizeISwap, ysizeISwap;
+
+extern int DebugNo;   // debug log: 0 off, 1 one log, 2 a log beside each save
+extern FILE* w1;      // the open debug log, or null
+
+// ---- Start-up and caption (MainWindow.cpp, MainGlobals.cpp) ------------------
+void InitMainGlobals();
+void FormCapDisp();
+
+// ---- Processing-mode settings (ModeSettings.cpp) ------------------------------
+void SpanSet();
+void HokanModeSet();
+void HokanSet();
+void EdgeSet();
+void AveSet();
+void AveNumSet();
+
+// ---- Display pipeline (Display.cpp, SelScreen.cpp, DebugLog.cpp) -------------
+// dispMode > 0: first display after a load (the source type); 0: redisplay;
+// < 0: output render at Form2Deg into the output frame. callerTag names the
+// calling place for the debug log.
+void ImgDisp(int dispMode, int callerTag);
+void PushParm(int dispMode);
+void PopParm(int dispMode);
+void SelScreen(int* width, int* height);
+void StartTime();
+void StopTime();
+void DebugOpen(int kind, int mode);
+void DebugPrint(int callerTag);
