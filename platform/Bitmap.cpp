@@ -18,6 +18,8 @@ void TBitmap::SetSize(int width, int height) {
         return;
     if (width == 0 || height == 0) {
         image_ = QImage();
+        emptyWidth_ = width;
+        emptyHeight_ = height;
         return;
     }
     QImage next(width, height, QImage::Format_BGR888);
@@ -43,8 +45,11 @@ void TBitmap::Assign(const TBitmap* source) {
         return;
     if (source == nullptr) {
         image_ = QImage();
+        emptyWidth_ = emptyHeight_ = 0;
         return;
     }
+    emptyWidth_ = source->emptyWidth_;
+    emptyHeight_ = source->emptyHeight_;
     image_ = source->image_;
     image_.detach();
 }
@@ -52,6 +57,7 @@ void TBitmap::Assign(const TBitmap* source) {
 void TBitmap::SetImage(const QImage& image) {
     if (image.isNull()) {
         image_ = QImage();
+        emptyWidth_ = emptyHeight_ = 0;
         return;
     }
     QImage converted = image.hasAlphaChannel()

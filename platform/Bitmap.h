@@ -14,11 +14,13 @@ public:
     TBitmap& operator=(const TBitmap&) = delete;
     virtual ~TBitmap() = default;
 
-    int Width() const { return image_.width(); }
-    int Height() const { return image_.height(); }
+    int Width() const { return image_.isNull() ? emptyWidth_ : image_.width(); }
+    int Height() const { return image_.isNull() ? emptyHeight_ : image_.height(); }
     // A change of size keeps the pixels that stay inside; a size equal to the
     // present one keeps the buffer as it is, so frames of equal size reuse
-    // their memory between renders.
+    // their memory between renders. A picture with one side 0 holds no
+    // pixels but keeps the other side, so setting the width and then the
+    // height of a new bitmap gives both.
     void SetWidth(int width) { SetSize(width, Height()); }
     void SetHeight(int height) { SetSize(Width(), height); }
     void SetSize(int width, int height);
@@ -53,4 +55,7 @@ public:
 
 private:
     QImage image_;
+    // The sides of a picture without pixels.
+    int emptyWidth_ = 0;
+    int emptyHeight_ = 0;
 };

@@ -26,6 +26,18 @@ TEST(Bitmap, ResizeKeepsInsidePixelsAndSameSizeKeepsTheBuffer) {
     EXPECT_EQ(bmp.ScanLine(1)[3], 77);
     bmp.SetHeight(0);
     EXPECT_TRUE(bmp.Empty());
+    EXPECT_EQ(bmp.Width(), 8);
+}
+
+TEST(Bitmap, NewBitmapSizedWidthFirstThenHeight) {
+    TBitmap bmp;
+    bmp.SetWidth(3);
+    EXPECT_EQ(bmp.Width(), 3);
+    EXPECT_TRUE(bmp.Empty());
+    bmp.SetHeight(2);
+    EXPECT_EQ(bmp.Width(), 3);
+    EXPECT_EQ(bmp.Height(), 2);
+    EXPECT_FALSE(bmp.Empty());
 }
 
 TEST(Bitmap, AssignCopiesPixelsDeeply) {
