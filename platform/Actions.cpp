@@ -3,6 +3,7 @@
 #include "ExceptionHandling.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QWidget>
 
@@ -16,6 +17,14 @@ void TAction::AddTo(QWidget* window) { window->addAction(this); }
 void TAction::Execute() {
     if (OnExecute)
         OnExecute();
+}
+
+bool IsWindowShortcut(const QWidget* widget, const QKeyEvent* key) {
+    const QKeySequence pressed(key->keyCombination());
+    for (const QAction* action : widget->window()->actions())
+        if (action->isEnabled() && action->shortcut() == pressed)
+            return true;
+    return false;
 }
 
 namespace {

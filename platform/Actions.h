@@ -11,6 +11,8 @@
 
 #include <functional>
 
+class QKeyEvent;
+
 class TAction : public QAction {
 public:
     explicit TAction(QObject* parent = nullptr);
@@ -31,6 +33,12 @@ public:
 
     std::function<void()> OnExecute;
 };
+
+// True when a key press is the shortcut of an enabled action of the window
+// that holds widget. Edits let such keys go to the window (Ctrl+A runs the
+// window's action rather than selecting the edit's text), as the program's
+// shortcuts take precedence over the focused control's own keys.
+bool IsWindowShortcut(const QWidget* widget, const QKeyEvent* key);
 
 // The standard edit actions: cut, copy and paste act on the edit that has
 // the focus (a QLineEdit or TEdit) and do nothing otherwise. Their shortcuts

@@ -34,13 +34,13 @@ void TImage::SetHeight(int height) { SetSize(frameWidth_, height); }
 void TImage::SetSize(int width, int height) {
     frameWidth_ = std::max(width, 0);
     frameHeight_ = std::max(height, 0);
-    const qreal ratio = devicePixelRatioF();
+    const qreal ratio = PixelRatio();
     resize(Logical(frameWidth_, ratio), Logical(frameHeight_, ratio));
     updateGeometry();
 }
 
 QSize TImage::sizeHint() const {
-    const qreal ratio = devicePixelRatioF();
+    const qreal ratio = PixelRatio();
     return QSize(Logical(frameWidth_, ratio), Logical(frameHeight_, ratio));
 }
 
@@ -53,7 +53,7 @@ void TImage::paintEvent(QPaintEvent*) {
     QImage image = bitmap->Image();
     // One picture pixel on one device pixel: the painter's coordinates are
     // logical, so the picture is drawn at its size divided by the ratio.
-    image.setDevicePixelRatio(devicePixelRatioF());
+    image.setDevicePixelRatio(PixelRatio());
     QPainter painter(this);
     painter.drawImage(QPointF(0, 0), image);
 }
@@ -61,7 +61,7 @@ void TImage::paintEvent(QPaintEvent*) {
 void TImage::RaiseMouse(const TMouseEvent& event, QMouseEvent* qtEvent, TShiftState extra) {
     if (!event)
         return;
-    const qreal ratio = devicePixelRatioF();
+    const qreal ratio = PixelRatio();
     const QPointF at = qtEvent->position() * ratio;
     const int x = int(std::floor(at.x()));
     const int y = int(std::floor(at.y()));

@@ -66,6 +66,9 @@ public:
     void PictureChanged();
 
 protected:
+    // Device pixels per Qt pixel where the control is shown.
+    virtual qreal PixelRatio() const { return devicePixelRatioF(); }
+
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

@@ -1,6 +1,9 @@
 #include "SpinEdit.h"
 
+#include "Actions.h"
 #include "ExceptionHandling.h"
+
+#include <QKeyEvent>
 
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -84,6 +87,12 @@ QValidator::State TSpinEdit::validate(QString& input, int&) const {
     if (ParseInteger(input))
         return QValidator::Acceptable;
     return partial.match(input).hasMatch() ? QValidator::Intermediate : QValidator::Invalid;
+}
+
+bool TSpinEdit::event(QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride && IsWindowShortcut(this, static_cast<QKeyEvent*>(event)))
+        return false;
+    return TControl<QAbstractSpinBox>::event(event);
 }
 
 void TSpinEdit::focusOutEvent(QFocusEvent* event) {

@@ -1,6 +1,9 @@
 #include "TextControls.h"
 
+#include "Actions.h"
 #include "ExceptionHandling.h"
+
+#include <QKeyEvent>
 
 #include <QPalette>
 
@@ -17,6 +20,12 @@ void SetTextColor(Widget* widget, QPalette::ColorRole role, TColor color) {
 
 TEdit::TEdit(QWidget* parent) : TControl<QLineEdit>(parent) {
     connect(this, &QLineEdit::textChanged, this, [this] { RaiseEvent(OnChange); });
+}
+
+bool TEdit::event(QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride && IsWindowShortcut(this, static_cast<QKeyEvent*>(event)))
+        return false;
+    return TControl<QLineEdit>::event(event);
 }
 
 TColor TEdit::FontColor() const { return FromQColor(palette().color(QPalette::Text)); }

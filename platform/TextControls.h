@@ -20,6 +20,9 @@ public:
 
     // Runs on every change of the text, by the user or by code.
     std::function<void()> OnChange;
+
+protected:
+    bool event(QEvent* event) override;
 };
 
 class TLabel : public TControl<QLabel> {
