@@ -1,12 +1,12 @@
 // Mouse on the displayed picture: a press probes the source pixel under the
 // pointer into the caption part ComPos; the release pans the view so that
 // the pressed source pixel comes to lie under the release point.
-#include "SDIMAIN.h"
+#include "PixelProbe.h"
 
 #include "Geometry.h"
+#include "SDIMAIN.h"
 #include "SysUtils.h"
 
-// Source pixels (in bmp0) under the last press and the last release.
 int sX = 0;
 int sY = 0;
 int eX = 0;

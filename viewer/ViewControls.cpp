@@ -14,6 +14,15 @@ void RedisplayOnceShown(int callerTag)
         ImgDisp(0, callerTag);
 }
 
+// A spin edit's setting is taken into the mode globals and shown.
+void RedisplayAfter(void (*setting)(), int callerTag)
+{
+    if (!DispOnece)
+        return;
+    setting();
+    ImgDisp(0, callerTag);
+}
+
 } // namespace
 
 // Processing-mode spin edits. The slide-show interval is read by the timer at
@@ -27,44 +36,12 @@ void TSDIAppForm::SpinEdit_TChange()
 
 void TSDIAppForm::SpinEdit_IMChange()
 {
-    if (!DispOnece)
-        return;
-    HokanMode = SpinEdit_IM->Value();
-    HokanSet();
-    ImgDisp(0, 3);
+    RedisplayAfter([] { HokanModeSet(); HokanSet(); }, 3);
 }
-
-void TSDIAppForm::SpinEdit_ISChange()
-{
-    if (!DispOnece)
-        return;
-    HokanSet();
-    ImgDisp(0, 4);
-}
-
-void TSDIAppForm::SpinEdit_EMChange()
-{
-    if (!DispOnece)
-        return;
-    EdgeSet();
-    ImgDisp(0, 5);
-}
-
-void TSDIAppForm::SpinEdit_AMChange()
-{
-    if (!DispOnece)
-        return;
-    AveSet();
-    ImgDisp(0, 6);
-}
-
-void TSDIAppForm::SpinEdit_ACChange()
-{
-    if (!DispOnece)
-        return;
-    AveNumSet();
-    ImgDisp(0, 7);
-}
+void TSDIAppForm::SpinEdit_ISChange() { RedisplayAfter(HokanSet, 4); }
+void TSDIAppForm::SpinEdit_EMChange() { RedisplayAfter(EdgeSet, 5); }
+void TSDIAppForm::SpinEdit_AMChange() { RedisplayAfter(AveSet, 6); }
+void TSDIAppForm::SpinEdit_ACChange() { RedisplayAfter(AveNumSet, 7); }
 
 // Zoom by one decimal digit of the percentage.
 void TSDIAppForm::ZInc4Execute() { ZoomIncDec(+1000.0); }

@@ -8,15 +8,20 @@
 // render log; the numbers are shared with the other calling places.
 namespace {
 
-void CoefIncDec(double& coef, double step, double lower, double upper, TEdit* edit,
-                int precision, int callerTag)
+// The shape of every shown step: add, bring the sum back into its range,
+// show it in its edit, redisplay.
+void StepShown(double& value, double step, double (*limit)(double), TEdit* edit, int precision,
+               int digits, int callerTag)
 {
     if (!DispOnece)
         return;
-    coef = HoldToLimits(coef + step, lower, upper);
-    edit->SetText(FloatToStrF(coef, ffFixed, precision, 1));
+    value = limit(value + step);
+    edit->SetText(FloatToStrF(value, ffFixed, precision, digits));
     ImgDisp(0, callerTag);
 }
+
+double HoldYUV(double value) { return HoldToLimits(value, MinCoefYUV, MaxCoefYUV); }
+double HoldE(double value) { return HoldToLimits(value, MinCoefE, MaxCoefE); }
 
 // A frame step asks for a frame of its own size: Full would override it, and
 // with Fit off Adj would fit the frame back to the picture, so both go off
@@ -52,27 +57,19 @@ void ZoomIncDec(double step)
 
 void RotateIncDec(double step)
 {
-    if (!DispOnece)
-        return;
-    fltdeg = WrapDegree(fltdeg + step);
-    SDIAppForm->Edit_RC->SetText(FloatToStrF(fltdeg, ffFixed, 5, 2));
-    ImgDisp(0, 33);
+    StepShown(fltdeg, step, WrapDegree, SDIAppForm->Edit_RC, 5, 2, 33);
 }
 
 void DltRotateIncDec(double step)
 {
-    if (!DispOnece)
-        return;
-    dltdeg = LimitDltDegree(dltdeg + step);
-    SDIAppForm->Edit_RD->SetText(FloatToStrF(dltdeg, ffFixed, 4, 2));
-    ImgDisp(0, 34);
+    StepShown(dltdeg, step, LimitDltDegree, SDIAppForm->Edit_RD, 4, 2, 34);
 }
 
-void YIncDec(double step) { CoefIncDec(CoefY, step, MinCoefYUV, MaxCoefYUV, SDIAppForm->Edit_YC, 2, 23); }
-void VIncDec(double step) { CoefIncDec(CoefV, step, MinCoefYUV, MaxCoefYUV, SDIAppForm->Edit_VC, 2, 24); }
-void UIncDec(double step) { CoefIncDec(CoefU, step, MinCoefYUV, MaxCoefYUV, SDIAppForm->Edit_UC, 2, 25); }
+void YIncDec(double step) { StepShown(CoefY, step, HoldYUV, SDIAppForm->Edit_YC, 2, 1, 23); }
+void VIncDec(double step) { StepShown(CoefV, step, HoldYUV, SDIAppForm->Edit_VC, 2, 1, 24); }
+void UIncDec(double step) { StepShown(CoefU, step, HoldYUV, SDIAppForm->Edit_UC, 2, 1, 25); }
 // The sharpening strength reaches two digits before the point.
-void EIncDec(double step) { CoefIncDec(CoefE, step, MinCoefE, MaxCoefE, SDIAppForm->Edit_EC, 3, 26); }
+void EIncDec(double step) { StepShown(CoefE, step, HoldE, SDIAppForm->Edit_EC, 3, 1, 26); }
 
 void HsizeIncDec(int step) { FrameIncDec(xsizeI, step, 35); }
 void VsizeIncDec(int step) { FrameIncDec(ysizeI, step, 36); }

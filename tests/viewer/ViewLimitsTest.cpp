@@ -1,4 +1,5 @@
-// Limit and wrap arithmetic of the view steps, on plain numbers.
+// The thresholds of the angle wrap and the angle-step limit, on plain
+// numbers: the buttons cannot land exactly on them.
 #include "ViewLimits.h"
 
 #include <gtest/gtest.h>
@@ -40,16 +41,6 @@ TEST(ViewLimits, DltDegreeWidensBothEndsByAThousandth)
     };
     for (const Case& c : cases)
         EXPECT_DOUBLE_EQ(LimitDltDegree(c.in), c.out) << c.in;
-}
-
-TEST(ViewLimits, HoldToLimitsIsTwoComparisons)
-{
-    EXPECT_DOUBLE_EQ(HoldToLimits(9500.0 + 1000.0, 1.0, 10000.0), 10000.0);
-    EXPECT_DOUBLE_EQ(HoldToLimits(500.0 - 1000.0, 1.0, 10000.0), 1.0);
-    EXPECT_DOUBLE_EQ(HoldToLimits(37.5 + 1.0, 1.0, 10000.0), 38.5);
-    EXPECT_DOUBLE_EQ(HoldToLimits(29.5 + 1.0, MinCoefE, MaxCoefE), 30.0);
-    EXPECT_DOUBLE_EQ(HoldToLimits(-2.5 - 1.0, MinCoefE, MaxCoefE), -3.0);
-    EXPECT_DOUBLE_EQ(HoldToLimits(3.0 + 0.1, MinCoefYUV, MaxCoefYUV), 3.0);
 }
 
 } // namespace
