@@ -87,10 +87,11 @@ std::vector<unsigned char*> RowTable(TBitmap* bmp, int rows) {
     return table;
 }
 
-// Pass 1 over one frame row. Mode and window are template constants for the
-// interpolations the names offer (Mode < 0: taken from the pass at run time).
+// Pass 1 over columns [first, end) of one frame row. Mode and window are
+// template constants for the interpolations the names offer (Mode < 0: taken
+// from the pass at run time).
 template <int Mode, int N>
-void ResampleRow(const Pass& p, const ColourShift& shift, int r) {
+void ResampleSpan(const Pass& p, const ColourShift& shift, int r, int first, int end) {
     const int mode = Mode >= 0 ? Mode : p.mode;
     const int n = N > 0 ? N : p.n;
     const Block block{RR, GG, BB};
@@ -98,7 +99,7 @@ void ResampleRow(const Pass& p, const ColourShift& shift, int r) {
     double ps, pc;
     p.RowTerms(r, &ps, &pc);
     unsigned char* out = p.dstRows[size_t(r)];
-    for (int i = 0; i < p.dstW; ++i) {
+    for (int i = first; i < end; ++i) {
         double sx, sy;
         if (!p.LimitedPoint(i, ps, pc, &sx, &sy)) {
             StoreGrey(out, i);
@@ -113,10 +114,22 @@ void ResampleRow(const Pass& p, const ColourShift& shift, int r) {
     }
 }
 
+// A turned frame row runs across the source picture, touching a new source
+// row every pixel or two; taking the frame in tiles keeps the source pixels
+// a tile needs in the cache (and their pages in the TLB) while it is done.
+constexpr int TileRows = 16;
+constexpr int TileColumns = 64;
+
 template <int Mode, int N>
 void ResamplePass(const Pass& p) {
     const ColourShift shift = CurrentColourShift();
-    ForEachRow(p.dstH, [&](int r) { ResampleRow<Mode, N>(p, shift, r); });
+    ForEachBand(p.dstH, TileRows, [&](int firstRow, int endRow) {
+        for (int first = 0; first < p.dstW; first += TileColumns) {
+            const int end = std::min(p.dstW, first + TileColumns);
+            for (int r = firstRow; r < endRow; ++r)
+                ResampleSpan<Mode, N>(p, shift, r, first, end);
+        }
+    });
 }
 
 void RunResample(const Pass& p) {

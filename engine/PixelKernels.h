@@ -53,11 +53,14 @@ ENGINE_INLINE void GatherBlock(const Block& block, int dstX, int dstY, double sr
         boundX = dstW - 1;
         boundY = dstH - 1;
     }
-    int cols[6];
+    int cols[6] = {};
+#pragma GCC unroll 6
     for (int l = 0; l < n && l < 6; ++l)
         cols[l] = 3 * ClampIndex(firstX + l, boundX);
+#pragma GCC unroll 6
     for (int k = 0; k < n && k < 6; ++k) {
         const unsigned char* row = rows[ClampIndex(firstY + k, boundY)];
+#pragma GCC unroll 6
         for (int l = 0; l < n && l < 6; ++l) {
             const unsigned char* px = row + cols[l];
             block.r[k * n + l] = px[2];
@@ -143,12 +146,15 @@ ENGINE_INLINE void ResamplePixel(const Block& block, unsigned char* red, unsigne
     }
     const int firstX = static_cast<int>(srcX) + 1 - n / 2;
     const int firstY = static_cast<int>(srcY) + 1 - n / 2;
-    double wx[6];
+    double wx[6] = {};
+#pragma GCC unroll 6
     for (int l = 0; l < n && l < 6; ++l)
         wx[l] = KernelWeight(mode, n, std::fabs(static_cast<double>(firstX + l) - srcX));
     double sumR = 0.0, sumG = 0.0, sumB = 0.0;
+#pragma GCC unroll 6
     for (int k = 0; k < n && k < 6; ++k) {
         const double wy = KernelWeight(mode, n, std::fabs(static_cast<double>(firstY + k) - srcY));
+#pragma GCC unroll 6
         for (int l = 0; l < n && l < 6; ++l) {
             const double w = wx[l] * wy;
             sumR += block.r[k * n + l] * w;

@@ -50,6 +50,14 @@ void TBitmap::Assign(const TBitmap* source) {
     }
     emptyWidth_ = source->emptyWidth_;
     emptyHeight_ = source->emptyHeight_;
+    // A picture of the same size that holds its pixels alone takes the new
+    // ones into the memory it has: copying frames between the passes of a
+    // render then costs no fresh memory.
+    if (!image_.isNull() && !source->image_.isNull() && image_.isDetached()
+        && image_.size() == source->image_.size() && image_.format() == source->image_.format()) {
+        std::memcpy(image_.bits(), source->image_.constBits(), size_t(image_.sizeInBytes()));
+        return;
+    }
     image_ = source->image_;
     image_.detach();
 }

@@ -3,6 +3,7 @@
 #include "EventFilters.h"
 #include "ExceptionHandling.h"
 
+#include <QApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMetaObject>
@@ -26,11 +27,17 @@ QStringList LocalFiles(const QMimeData* data) {
     return paths;
 }
 
+// Watches the application's drag events for those over the window or any of
+// its controls: a file dropped on an edit opens like one dropped elsewhere on
+// the window, rather than becoming the edit's text.
 class DropFilter : public QObject {
 public:
-    DropFilter(QWidget* window, TDropFilesHandler handler) : QObject(window), handler_(std::move(handler)) {}
+    DropFilter(QWidget* window, TDropFilesHandler handler)
+        : QObject(window), window_(window), handler_(std::move(handler)) {}
 
-    bool eventFilter(QObject*, QEvent* event) override {
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (!OverWindow(watched))
+            return false;
         switch (event->type()) {
         case QEvent::DragEnter:
         case QEvent::DragMove: {
@@ -60,14 +67,20 @@ public:
     }
 
 private:
+    bool OverWindow(QObject* watched) const {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        return widget != nullptr && (widget == window_ || window_->isAncestorOf(widget));
+    }
+
+    QWidget* window_;
     TDropFilesHandler handler_;
 };
 
 }  // namespace
 
 void AcceptDroppedFiles(QWidget* window, TDropFilesHandler handler) {
-    RemoveOwnedFilters<DropFilter>(window);
+    RemoveOwnedFilters<DropFilter>(window, qApp);
     window->setAcceptDrops(bool(handler));
     if (handler)
-        window->installEventFilter(new DropFilter(window, std::move(handler)));
+        qApp->installEventFilter(new DropFilter(window, std::move(handler)));
 }

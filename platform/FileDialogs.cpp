@@ -74,6 +74,9 @@ bool TFileDialog::Execute() {
     } else {
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::ExistingFile);
+        // Extensions match in any letter case, as users of the picture files
+        // of other systems expect (A.JPG is a picture like a.jpg).
+        dialog.setFilter(dialog.filter() & ~QDir::CaseSensitive);
     }
     if (!filters.isEmpty()) {
         dialog.setNameFilters(filters);

@@ -18,6 +18,20 @@ constexpr int kPathNotFound = 3;
 constexpr int kAccessDenied = 5;
 constexpr int kNoMoreFiles = 18;
 
+// Read-only is the file's own write bit for the class of user that applies
+// (owner, group, others), like the flag it stands for; unlike access(2) it
+// does not depend on whether the caller is the superuser.
+bool LacksWriteBit(const struct stat& status) {
+    if (status.st_uid == ::geteuid())
+        return (status.st_mode & S_IWUSR) == 0;
+    bool inGroup = status.st_gid == ::getegid();
+    gid_t groups[256];
+    const int count = ::getgroups(256, groups);
+    for (int i = 0; i < count && !inGroup; ++i)
+        inGroup = groups[i] == status.st_gid;
+    return (status.st_mode & (inGroup ? S_IWGRP : S_IWOTH)) == 0;
+}
+
 int AttributesOf(const QByteArray& path, const QString& name) {
     int attr = 0;
     struct stat link {};
@@ -30,7 +44,7 @@ int AttributesOf(const QByteArray& path, const QString& name) {
         attr |= faDirectory;
     else if (haveTarget && !S_ISREG(target.st_mode))
         attr |= faDevice;
-    if (haveTarget && ::access(path.constData(), W_OK) != 0)
+    if (haveTarget && LacksWriteBit(target))
         attr |= faReadOnly;
     if (name.startsWith(u'.') && name != QLatin1String(".") && name != QLatin1String(".."))
         attr |= faHidden;
@@ -111,9 +125,11 @@ bool DeleteFile(const UnicodeString& fileName) {
     if (info.isDir() || (!info.exists() && !info.isSymLink()))
         return false;
     // Read-only files stay, as the attribute bits promise.
-    if (info.exists() && !info.isWritable())
+    struct stat status {};
+    const QByteArray path = QFile::encodeName(fileName);
+    if (::stat(path.constData(), &status) == 0 && LacksWriteBit(status))
         return false;
-    return QFile::remove(fileName);
+    return ::unlink(path.constData()) == 0;
 }
 
 bool CreateDir(const UnicodeString& folder) {

@@ -14,9 +14,7 @@ int ShowModal(QDialog* form) {
 }
 
 void PostCancelToActivePopup() {
-    QPointer<QWidget> popup = QApplication::activePopupWidget();
-    if (popup == nullptr)
-        popup = QApplication::activeModalWidget();
+    QPointer<QWidget> popup = QApplication::activeModalWidget();
     if (popup == nullptr)
         return;
     QMetaObject::invokeMethod(

@@ -15,13 +15,15 @@ TSpinButton::TSpinButton(QWidget* parent) : TControl<QWidget>(parent) {
     layout->setSpacing(0);
     for (QToolButton* button : {up_, down_}) {
         button->setFocusPolicy(Qt::NoFocus);
-        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        // The two arrows share the control's height, however small it is.
+        button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
         layout->addWidget(button);
         connect(button, &QToolButton::released, this, [this] { Release(); });
     }
     connect(up_, &QToolButton::pressed, this, [this] { Press(&TSpinButton::OnUpClick); });
     connect(down_, &QToolButton::pressed, this, [this] { Press(&TSpinButton::OnDownClick); });
     repeat_.setSingleShot(false);
+    repeat_.setTimerType(Qt::PreciseTimer);
     connect(&repeat_, &QTimer::timeout, this, [this] { Repeat(); });
 }
 
@@ -50,3 +52,5 @@ void TSpinButton::Repeat() {
 }
 
 QSize TSpinButton::sizeHint() const { return QSize(20, 25); }
+
+QSize TSpinButton::minimumSizeHint() const { return QSize(8, 8); }

@@ -27,6 +27,7 @@ public:
     QToolButton* DownButton() const { return down_; }
 
     QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 private:
     void Press(std::function<void()> TSpinButton::*event);

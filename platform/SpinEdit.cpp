@@ -3,8 +3,8 @@
 #include "Actions.h"
 #include "ExceptionHandling.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
-
 #include <QLineEdit>
 #include <QRegularExpression>
 
@@ -30,6 +30,7 @@ TSpinEdit::TSpinEdit(QWidget* parent) : TControl<QAbstractSpinBox>(parent) {
     setAccelerated(false);
     WriteText(QStringLiteral("0"));
     connect(lineEdit(), &QLineEdit::textChanged, this, [this] {
+        update();  // the arrows follow the value: one may have reached its end
         if (!writing_)
             RaiseEvent(OnChange);
     });
@@ -97,6 +98,10 @@ bool TSpinEdit::event(QEvent* event) {
 
 void TSpinEdit::focusOutEvent(QFocusEvent* event) {
     TControl<QAbstractSpinBox>::focusOutEvent(event);
+    // Only the focus moving to another control counts as leaving the edit;
+    // a message box or a menu opening over the window does not.
+    if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason)
+        return;
     const std::optional<int> typed = ParseInteger(Text());
     if (typed && Clamp(*typed) != *typed)
         RunGuarded([&] { SetValue(*typed); });

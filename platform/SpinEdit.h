@@ -8,7 +8,8 @@
 //   while typing).
 // - The arrows, the arrow keys and the mouse wheel step by Increment() from
 //   Value() and stay within MinValue()..MaxValue().
-// - Losing the focus puts an integer outside the range back to the nearer end.
+// - Losing the focus to another control puts an integer outside the range
+//   back to the nearer end.
 // - OnChange runs on every change of the text, by the user or by code.
 // - SetValue(v) writes v, held to the range, as decimal text; OnChange runs,
 //   before SetValue returns, only when the text changes.
@@ -18,7 +19,15 @@
 
 #include <functional>
 
+// The range, step and value are also Qt properties, so a form file can hold
+// them (properties MinValue, MaxValue, Increment, Value, in this order).
 class TSpinEdit : public TControl<QAbstractSpinBox> {
+    Q_OBJECT
+    Q_PROPERTY(int MinValue READ MinValue WRITE SetMinValue)
+    Q_PROPERTY(int MaxValue READ MaxValue WRITE SetMaxValue)
+    Q_PROPERTY(int Increment READ Increment WRITE SetIncrement)
+    Q_PROPERTY(int Value READ Value WRITE SetValue)
+
 public:
     explicit TSpinEdit(QWidget* parent = nullptr);
 

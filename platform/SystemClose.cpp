@@ -4,6 +4,8 @@
 #include "ExceptionHandling.h"
 
 #include <QCloseEvent>
+#include <QMetaObject>
+#include <QPointer>
 #include <QWidget>
 
 namespace {
@@ -16,11 +18,18 @@ public:
         if (event->type() != QEvent::Close || inHandler_)
             return false;
         // Every request goes to the handler; the window closes only when the
-        // handler closes it.
+        // handler closes it. Qt ignores a close() made while a close event is
+        // being handled, so the handler runs just after this one.
         event->ignore();
-        inHandler_ = true;
-        RaiseEvent(handler_);
-        inHandler_ = false;
+        QPointer<CloseFilter> self(this);
+        QMetaObject::invokeMethod(this, [self] {
+            if (self == nullptr)
+                return;
+            self->inHandler_ = true;
+            RaiseEvent(self->handler_);
+            if (self)
+                self->inHandler_ = false;
+        }, Qt::QueuedConnection);
         return true;
     }
 
@@ -32,7 +41,7 @@ private:
 }  // namespace
 
 void RouteSystemClose(QWidget* window, std::function<void()> handler) {
-    RemoveOwnedFilters<CloseFilter>(window);
+    RemoveOwnedFilters<CloseFilter>(window, window);
     if (handler)
         window->installEventFilter(new CloseFilter(window, std::move(handler)));
 }

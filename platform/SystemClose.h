@@ -3,7 +3,9 @@
 // close entry and Alt+F4 all reach one handler. RouteSystemClose makes every
 // request to close window (from the desktop, or window->close() outside the
 // handler) run handler instead; the window closes only when the handler
-// itself calls window->close(). The handler runs guarded.
+// itself calls window->close(). The handler runs guarded, from the event
+// loop just after the request (Qt ignores a close() made while a close event
+// is being handled).
 #include <functional>
 
 class QWidget;

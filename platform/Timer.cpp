@@ -3,6 +3,8 @@
 #include "ExceptionHandling.h"
 
 TTimer::TTimer(QObject* parent) : QObject(parent) {
+    // A tick never comes before its interval has passed.
+    timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, [this] { RaiseEvent(OnTimer); });
     Update();
 }

@@ -112,6 +112,43 @@ QString ReasonOr(const QString& kept, const char* fallback) {
     return kept.isEmpty() ? QString::fromLatin1(fallback) : kept;
 }
 
+// libtiff 4.5's RGBA reader misplaces the pixels of 16-bit grey pictures in
+// tiles cut off by the right edge, so those pictures are read tile by tile
+// here: the high byte of each sample, inverted where white is zero.
+bool IsTiledWideGrey(TIFF* tiff) {
+    uint16_t bits = 0, samples = 0, photometric = 0;
+    TIFFGetFieldDefaulted(tiff, TIFFTAG_BITSPERSAMPLE, &bits);
+    TIFFGetFieldDefaulted(tiff, TIFFTAG_SAMPLESPERPIXEL, &samples);
+    TIFFGetField(tiff, TIFFTAG_PHOTOMETRIC, &photometric);
+    return TIFFIsTiled(tiff) && bits == 16 && samples == 1
+        && (photometric == PHOTOMETRIC_MINISBLACK || photometric == PHOTOMETRIC_MINISWHITE);
+}
+
+bool ReadTiledWideGrey(TIFF* tiff, QImage& picture) {
+    uint32_t tileWidth = 0, tileHeight = 0;
+    uint16_t photometric = 0;
+    TIFFGetField(tiff, TIFFTAG_TILEWIDTH, &tileWidth);
+    TIFFGetField(tiff, TIFFTAG_TILELENGTH, &tileHeight);
+    TIFFGetField(tiff, TIFFTAG_PHOTOMETRIC, &photometric);
+    const bool whiteIsZero = photometric == PHOTOMETRIC_MINISWHITE;
+    std::vector<uint16_t> tile(size_t(TIFFTileSize(tiff)) / 2 + 1);
+    for (uint32_t ty = 0; ty < uint32_t(picture.height()); ty += tileHeight)
+        for (uint32_t tx = 0; tx < uint32_t(picture.width()); tx += tileWidth) {
+            if (TIFFReadTile(tiff, tile.data(), tx, ty, 0, 0) < 0)
+                return false;
+            for (uint32_t y = ty; y < std::min(ty + tileHeight, uint32_t(picture.height())); ++y) {
+                const uint16_t* in = tile.data() + size_t(y - ty) * tileWidth;
+                auto* out = reinterpret_cast<QRgb*>(picture.scanLine(int(y)));
+                for (uint32_t x = tx; x < std::min(tx + tileWidth, uint32_t(picture.width())); ++x) {
+                    const int v = in[x - tx] >> 8;
+                    const int grey = whiteIsZero ? 255 - v : v;
+                    out[x] = qRgb(grey, grey, grey);
+                }
+            }
+        }
+    return true;
+}
+
 void Encode(const QImage& picture, QIODevice& device) {
     QByteArray bytes;
     TiffMemory memory;
@@ -172,11 +209,19 @@ void TWICImage::LoadFromFile(const QString& fileName) {
     uint32_t width = 0, height = 0;
     TIFFGetField(tiff.get(), TIFFTAG_IMAGEWIDTH, &width);
     TIFFGetField(tiff.get(), TIFFTAG_IMAGELENGTH, &height);
+    const int w = int(std::min<uint32_t>(width, INT_MAX));
+    const int h = int(std::min<uint32_t>(height, INT_MAX));
+    if (IsTiledWideGrey(tiff.get())) {
+        QImage picture = AllocatePicture(w, h, QImage::Format_RGB32, fileName, kFormat);
+        if (!ReadTiledWideGrey(tiff.get(), picture))
+            ThrowPictureReadError(fileName, kFormat, ReasonOr(error, "the picture data is damaged"));
+        SetImage(picture);
+        return;
+    }
     // libtiff delivers each pixel as a 32-bit word with red in the low byte
     // and alpha premultiplied: in memory RGBA on a little-endian machine.
     constexpr bool kLittleEndian = Q_BYTE_ORDER == Q_LITTLE_ENDIAN;
-    QImage picture = AllocatePicture(int(std::min<uint32_t>(width, INT_MAX)), int(std::min<uint32_t>(height, INT_MAX)),
-                                     kLittleEndian ? QImage::Format_RGBA8888_Premultiplied
+    QImage picture = AllocatePicture(w, h, kLittleEndian ? QImage::Format_RGBA8888_Premultiplied
                                                    : QImage::Format_ARGB32_Premultiplied,
                                      fileName, kFormat);
     if (!TIFFReadRGBAImageOriented(tiff.get(), width, height, reinterpret_cast<uint32_t*>(picture.bits()),

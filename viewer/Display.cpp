@@ -159,8 +159,7 @@ void ImgDisp(int dispMode, int callerTag) {
     // of its destination, so no copy between them is needed.
     TBitmap frameA, frameB;
     for (TBitmap* frame : {&frameA, &frameB}) {
-        frame->SetWidth(xsizeI);
-        frame->SetHeight(ysizeI);
+        frame->SetSize(xsizeI, ysizeI);
         frame->SetPixelFormat(pf24bit);
     }
     TBitmap* work = &frameA;

@@ -14,6 +14,7 @@ TSDIAppForm::TSDIAppForm(QWidget* owner) : QWidget(owner) {
     // Code called from here reaches the window through SDIAppForm.
     SDIAppForm = this;
     setupUi(this);
+    move(197, 111);  // the designed place on the screen
     CreateComponents();
     ApplySpinEditDesign();
     WireEvents();

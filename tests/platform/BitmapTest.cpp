@@ -48,6 +48,13 @@ TEST(Bitmap, AssignCopiesPixelsDeeply) {
     a.ScanLine(0)[0] = 6;
     EXPECT_EQ(b.ScanLine(0)[0], 5);
     EXPECT_EQ(b.Width(), 2);
+    // Equal sizes reuse the memory of the picture assigned to.
+    const unsigned char* memory = b.ScanLine(0);
+    b.Assign(&a);
+    EXPECT_EQ(b.ScanLine(0), memory);
+    EXPECT_EQ(b.ScanLine(0)[0], 6);
+    a.ScanLine(0)[0] = 7;
+    EXPECT_EQ(b.ScanLine(0)[0], 6);
 }
 
 TEST(Bitmap, TransparencyIsShownOverWhite) {

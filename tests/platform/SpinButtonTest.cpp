@@ -52,3 +52,15 @@ TEST(SpinButton, RepeatingStopsWhenTheArrowIsNoLongerHeld) {
     QTest::qWait(4 * TSpinButton::RepeatMs);
     EXPECT_EQ(down, 2);
 }
+
+TEST(SpinButton, BothArrowsFitIntoTheControlAtItsDesignedSize) {
+    TSpinButton spin;
+    spin.resize(20, 25);
+    spin.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&spin));
+    const QRect area = spin.rect();
+    EXPECT_TRUE(area.contains(spin.UpButton()->geometry()));
+    EXPECT_TRUE(area.contains(spin.DownButton()->geometry()));
+    EXPECT_LT(spin.UpButton()->geometry().bottom(), spin.DownButton()->geometry().top());
+    EXPECT_LE(spin.minimumSizeHint().height(), 25);
+}

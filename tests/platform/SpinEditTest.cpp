@@ -24,8 +24,8 @@ struct SpinEditFixture : ::testing::Test {
     }
     // What the user's typing does: the text changes through the editor.
     void Type(const QString& text) { edit.findChild<QLineEdit*>()->setText(text); }
-    void LoseFocus() {
-        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    void LoseFocus(Qt::FocusReason reason = Qt::TabFocusReason) {
+        QFocusEvent out(QEvent::FocusOut, reason);
         QApplication::sendEvent(&edit, &out);
     }
 
@@ -123,6 +123,12 @@ TEST_F(SpinEditFixture, LosingTheFocusPutsAValueOutsideTheRangeToTheNearerEnd) {
         EXPECT_EQ(edit.Text(), kept);
     }
     EXPECT_EQ(changes, QStringList({"2", "", "-"}));
+
+    // A window or menu opening over the edit takes no focus from it.
+    Type("9");
+    LoseFocus(Qt::ActiveWindowFocusReason);
+    LoseFocus(Qt::PopupFocusReason);
+    EXPECT_EQ(edit.Text(), "9");
 }
 
 TEST_F(SpinEditFixture, AnErrorFromOnChangeReachesTheCodeThatSetTheValueButNotQt) {
@@ -134,4 +140,17 @@ TEST_F(SpinEditFixture, AnErrorFromOnChangeReachesTheCodeThatSetTheValueButNotQt
     ASSERT_EQ(script.MessageTexts(), QStringList({"broken handler"}));
     EXPECT_EQ(script.Shown()[0].type, MB_OK | MB_ICONERROR);
     EXPECT_EQ(edit.Text(), "3");
+}
+
+TEST(SpinEdit, AFormFileSetsRangeStepAndValueAsProperties) {
+    TSpinEdit edit;
+    // What the code generated from a form file does, in the file's order.
+    edit.setProperty("MinValue", 2);
+    edit.setProperty("MaxValue", 60);
+    edit.setProperty("Increment", 1);
+    edit.setProperty("Value", 3);
+    EXPECT_EQ(edit.MinValue(), 2);
+    EXPECT_EQ(edit.MaxValue(), 60);
+    EXPECT_EQ(edit.Text(), "3");
+    EXPECT_EQ(edit.property("Value").toInt(), 3);
 }
