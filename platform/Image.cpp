@@ -50,12 +50,14 @@ void TImage::paintEvent(QPaintEvent*) {
     const TBitmap* bitmap = picture_.Bitmap();
     if (bitmap->Empty())
         return;
-    QImage image = bitmap->Image();
+    const QImage& image = bitmap->Image();
     // One picture pixel on one device pixel: the painter's coordinates are
-    // logical, so the picture is drawn at its size divided by the ratio.
-    image.setDevicePixelRatio(PixelRatio());
+    // logical, so the picture goes into its size divided by the ratio (which
+    // the device maps back 1:1, without copying the picture).
+    const qreal ratio = PixelRatio();
     QPainter painter(this);
-    painter.drawImage(QPointF(0, 0), image);
+    painter.drawImage(QRectF(0, 0, image.width() / ratio, image.height() / ratio), image,
+                      QRectF(0, 0, image.width(), image.height()));
 }
 
 void TImage::RaiseMouse(const TMouseEvent& event, QMouseEvent* qtEvent, TShiftState extra) {

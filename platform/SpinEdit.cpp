@@ -30,7 +30,6 @@ TSpinEdit::TSpinEdit(QWidget* parent) : TControl<QAbstractSpinBox>(parent) {
     setAccelerated(false);
     WriteText(QStringLiteral("0"));
     connect(lineEdit(), &QLineEdit::textChanged, this, [this] {
-        update();  // the arrows follow the value: one may have reached its end
         if (!writing_)
             RaiseEvent(OnChange);
     });
@@ -72,15 +71,9 @@ void TSpinEdit::stepBy(int steps) {
 }
 
 QAbstractSpinBox::StepEnabled TSpinEdit::stepEnabled() const {
-    if (isReadOnly())
-        return StepNone;
-    const int value = Value();
-    StepEnabled enabled = StepNone;
-    if (value < max_)
-        enabled |= StepUpEnabled;
-    if (value > min_)
-        enabled |= StepDownEnabled;
-    return enabled;
+    // Both arrows always act: at an end a step changes nothing, and from a
+    // typed value outside the range either arrow brings it back inside.
+    return isReadOnly() ? StepNone : (StepUpEnabled | StepDownEnabled);
 }
 
 QValidator::State TSpinEdit::validate(QString& input, int&) const {

@@ -3,6 +3,7 @@
 #include "Actions.h"
 #include "DialogScript.h"
 #include "Exception.h"
+#include "GroupBox.h"
 #include "UiTestSupport.h"
 
 #include <QWidget>
@@ -74,6 +75,18 @@ TEST(RadioButton, BecomingSetRunsOnClickAndTheGroupExcludesEachOther) {
     EXPECT_EQ(log, QStringList({"outer", "inner, outer 0", "outer"}));
     EXPECT_TRUE(outer.Checked());
     EXPECT_FALSE(inner.Checked());
+}
+
+TEST(RadioButton, EachGroupBoxHoldsItsOwnGroup) {
+    QWidget form;
+    TGroupBox size(&form);
+    TGroupBox method(&form);
+    TRadioButton s1(&size), s2(&size), m1(&method), m2(&method);
+    s2.SetChecked(true);
+    m2.SetChecked(true);
+    s1.SetChecked(true);
+    EXPECT_FALSE(s2.Checked());
+    EXPECT_TRUE(m2.Checked());
 }
 
 TEST(RadioButton, CodeMayUnsetTheSetButtonOfAGroupWithoutRunningAnything) {

@@ -129,6 +129,12 @@ TEST(Printer, ACancelledPrintDialogPrintsNothing) {
     EXPECT_EQ(script.Shown().at(0).result, 0);
 }
 
-TEST(Printer, EndingAJobThatWasNeverStartedRaises) {
+TEST(Printer, APrinterThatCannotTakeTheJobRaises) {
     EXPECT_THROW(Printer()->EndDoc(), Exception);
+
+    DialogScript script;
+    script.ConfirmPrint("/nonexistent-folder/job.pdf");
+    ASSERT_TRUE(TPrintDialog().Execute());
+    EXPECT_THROW(Printer()->BeginDoc(), Exception);
+    EXPECT_FALSE(Printer()->Printing());
 }

@@ -99,8 +99,14 @@ TEST_F(SpinEditFixture, ArrowKeysStepByIncrementWithinTheRange) {
     Type("9");
     edit.stepBy(-1);
     EXPECT_EQ(edit.Text(), "6");
+    Type("9");
+    QTest::keyClick(&edit, Qt::Key_Up);
+    EXPECT_EQ(edit.Text(), "6");
     Type("-3");
     edit.stepBy(1);
+    EXPECT_EQ(edit.Text(), "0");
+    Type("");
+    QTest::keyClick(&edit, Qt::Key_Down);
     EXPECT_EQ(edit.Text(), "0");
 }
 
