@@ -80,9 +80,14 @@ void StartTime() {
     ComTime = QStringLiteral(" Time: 処理中");
 }
 
+// Minutes, seconds and hundredths (truncated) for a render under an hour.
+QString ComTimeText(const TTimeSpan& elapsed) {
+    return QStringLiteral(" Time: ") + elapsed.ToString().mid(3, 8);
+}
+
 void StopTime() {
     sw.Stop();
-    ComTime = QStringLiteral(" Time: ") + sw.Elapsed().ToString().mid(3, 8);
+    ComTime = ComTimeText(sw.Elapsed());
 }
 
 void ImgDisp(int dispMode, int callerTag) {

@@ -20,6 +20,7 @@
 #include "EngineGlobals.h"
 #include "FileDialogs.h"
 #include "Printer.h"
+#include "Stopwatch.h"
 #include "Timer.h"
 
 #include <QString>
@@ -216,5 +217,6 @@ void PopParm(int dispMode);
 void SelScreen(int* width, int* height);
 void StartTime();
 void StopTime();
+QString ComTimeText(const TTimeSpan& elapsed);  // the caption part for a render time
 void DebugOpen(int kind, int mode);
 void DebugPrint(int callerTag);
