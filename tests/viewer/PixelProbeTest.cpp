@@ -18,7 +18,7 @@ TEST_F(ViewTest, ClickWithoutMovingProbesPositionAndColour)
     ASSERT_EQ(xsizeI, 64);
     ASSERT_DOUBLE_EQ(ratio, 100.0);
     Press(10, 20);
-    const QString probe = QStringLiteral(" (X:10 Y:20) (R:50 G:20 B:10)");
+    const QString probe = QStringLiteral(" (X:10 Y:20) (R:200 G:20 B:10)");
     EXPECT_EQ(ComPos, probe);
     EXPECT_TRUE(log->Renders().empty());
     EXPECT_FALSE(form->windowTitle().contains(probe));  // shown with the release
@@ -75,7 +75,7 @@ TEST_F(ViewTest, ProbeOnTheGreyBorderGivesThePositionAlone)
     EXPECT_EQ(ComPos, QStringLiteral(" (X:81 Y:63)"));
     Release(99, 79);
     Press(18 + 63, 16 + 47);  // the last pixel of the picture
-    EXPECT_EQ(ComPos, QStringLiteral(" (X:63 Y:47) (R:157 G:47 B:63)"));
+    EXPECT_EQ(ComPos, QStringLiteral(" (X:63 Y:47) (R:200 G:47 B:63)"));
 }
 
 TEST_F(ViewTest, AtNinetyDegreesAHorizontalDragPansAlongTheSourceHeight)
@@ -119,7 +119,7 @@ TEST_F(ViewTest, ProbeReadsThePictureAsTurned)
     Show(64, 48, false, true, false);
     Click(form->ToolButton5);  // mirror left to right
     Press(0, 0);
-    EXPECT_EQ(ComPos, QStringLiteral(" (X:0 Y:0) (R:63 G:0 B:63)"));
+    EXPECT_EQ(ComPos, QStringLiteral(" (X:0 Y:0) (R:200 G:0 B:63)"));
 }
 
 } // namespace

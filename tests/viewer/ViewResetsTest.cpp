@@ -21,7 +21,7 @@ TEST_F(ViewTest, BeforeTheFirstDisplayTheViewControlsDoNothing)
 {
     // A picture is held but was never displayed; the fit boxes are on so a
     // step that unchecked one would show.
-    FillPattern(bmp0, 40, 30);
+    LoadTestPicture(40, 30);
     const QByteArray picture = Pixels(bmp0);
     CurrentFile = QStringLiteral("/pictures/pattern.png");
     form->CheckBox_Fit->SetChecked(true);

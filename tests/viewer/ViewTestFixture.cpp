@@ -1,5 +1,3 @@
-#include <gtest/gtest.h>
-
 #include "ViewTestFixture.h"
 
 #include "SpinButton.h"
@@ -55,60 +53,19 @@ ssize_t RenderLog::Write(void* cookie, const char* data, size_t size)
     return static_cast<ssize_t>(size);
 }
 
-void FillPattern(TBitmap* bitmap, int width, int height)
-{
-    bitmap->SetWidth(width);
-    bitmap->SetHeight(height);
-    bitmap->SetPixelFormat(pf24bit);
-    for (int y = 0; y < height; ++y) {
-        unsigned char* row = bitmap->ScanLine(y);
-        for (int x = 0; x < width; ++x) {
-            row[3 * x] = static_cast<unsigned char>(x);
-            row[3 * x + 1] = static_cast<unsigned char>(y);
-            row[3 * x + 2] = static_cast<unsigned char>(x + 2 * y);
-        }
-    }
-}
+void ViewTest::SetUp() { log = std::make_unique<RenderLog>(); }
 
-void ViewTest::SetUp()
-{
-    // The unit's globals outlive a window: each test starts from start-up.
-    fltdeg = 0.0;
-    dltdeg = 15.0;
-    ratio = 100.0;
-    CoefY = CoefU = CoefV = CoefE = 0.0;
-    dX0 = dY0 = 0;
-    xsizeI = ysizeI = 0;
-    SelLarge = 0;
-    mouse_down = false;
-    DispOnece = false;
-    predeg = 0.0;
-    xsizeIpre = ysizeIpre = 0;
-    CurrentFile.clear();
-    ComPos.clear();
-    delete bmp0;
-    bmp0 = new TBitmap;
-    form = std::make_unique<TSDIAppForm>();
-    log = std::make_unique<RenderLog>();
-}
-
-void ViewTest::TearDown()
-{
-    log.reset();
-    form.reset();
-}
+void ViewTest::TearDown() { log.reset(); }
 
 void ViewTest::Show(int width, int height, bool fit, bool adj, bool full)
 {
-    FillPattern(bmp0, width, height);
+    LoadTestPicture(width, height);
     CurrentFile = QStringLiteral("/pictures/pattern.png");
     dX0 = dY0 = 0;
     // The view before this picture had a frame of its size.
     xsizeI = width;
     ysizeI = height;
-    form->CheckBox_Fit->SetChecked(fit);
-    form->CheckBox_Adj->SetChecked(adj);
-    form->CheckBox_Full->SetChecked(full);
+    Boxes(fit, adj, full);
     ImgDisp(6, 2);
     log->Clear();
 }

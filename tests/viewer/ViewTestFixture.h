@@ -1,23 +1,19 @@
 #pragma once
 // A main window with a picture displayed, driven through its real controls,
 // and a record of every render it runs.
-#include "SDIMAIN.h"
+#include "MainWindowFixture.h"
 
 #include <QString>
-#include <gtest/gtest.h>
 #include <sys/types.h>
 
 #include <cstdio>
 #include <memory>
-#include <ostream>
 #include <string>
 #include <vector>
 
 class QWidget;
 class TSpinButton;
 class TSpinEdit;
-
-inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 // The state one render ran with, taken at the moment it logs its frame (its
 // zoom, frame and offsets final, its passes not yet run).
@@ -54,10 +50,6 @@ private:
     FILE* stream_ = nullptr;
 };
 
-// 24-bit picture whose every pixel differs from its neighbours in all three
-// channels: blue = x, green = y, red = x + 2y (each modulo 256).
-void FillPattern(TBitmap* bitmap, int width, int height);
-
 // One click on a spin button arrow from a given value: the value it leaves,
 // the text its edit shows, and the one render it asks for.
 struct StepCase {
@@ -71,14 +63,14 @@ struct StepCase {
     int callerTag;
 };
 
-class ViewTest : public ::testing::Test {
+class ViewTest : public MainWindowTest {
 protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Shows a width x height picture as a load does (pan reset, then the
-    // first display), with the three fit check boxes as given; the renders
-    // of that load are not recorded.
+    // Shows a width x height test picture as a load does (pan reset, then
+    // the first display), with the three fit check boxes as given; the
+    // renders of that load are not recorded.
     void Show(int width, int height, bool fit, bool adj, bool full);
 
     // A click on one arrow of a spin button, as the user makes it.
@@ -94,6 +86,5 @@ protected:
     void Press(int x, int y);
     void Release(int x, int y);
 
-    std::unique_ptr<TSDIAppForm> form;
     std::unique_ptr<RenderLog> log;
 };
