@@ -48,6 +48,7 @@ void FillPicture(TBitmap* bitmap)
 // Full on) and the start-up interpolation, bicubic 4x4.
 std::unique_ptr<TSDIAppForm> ShowLargePicture()
 {
+    fltdeg = 0.0;
     auto form = std::make_unique<TSDIAppForm>();
     form->show();
     FillPicture(bmp0);
