@@ -8,6 +8,7 @@
 #include "Unit2.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace {
@@ -47,6 +48,16 @@ struct ViewRestore {
             PopParm(dispMode);
     }
 };
+
+// Gives the window the size of the last display render. The frame inside it
+// is in screen pixels and the window in Qt's logical pixels: on a
+// high-resolution screen (ratio above 1) the frame takes fewer of them.
+void ResizeWindow(QWidget* window) {
+    const qreal ratio = window->devicePixelRatioF();
+    const int frameW = int(std::ceil((xsizeF - WADD) / ratio));
+    const int frameH = int(std::ceil((ysizeF - HADD) / ratio));
+    window->resize(std::max(WADD + frameW, WMIN), HADD + frameH);
+}
 
 }  // namespace
 
@@ -181,7 +192,7 @@ void ImgDisp(int dispMode, int callerTag) {
     std::swap(work, result);
     pass(4, work, result);
 
-    form->resize(xsizeF, ysizeF);
+    ResizeWindow(form);
     form->Image1->SetSize(xsizeI, ysizeI);
     form->Image1->Picture()->Assign(result);
 

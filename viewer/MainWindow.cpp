@@ -46,6 +46,10 @@ TSDIAppForm::~TSDIAppForm() {
 }
 
 void TSDIAppForm::SysCloseCommand() {
+    // The program ends with the window: no timer may load into the freed
+    // picture while the application winds down.
+    Timer1->SetEnabled(false);
+    Timer2->SetEnabled(false);
     delete bmp0;
     bmp0 = nullptr;
     close();
