@@ -3,79 +3,15 @@
 #include "ColourShift.h"
 #include "FilterKernels.h"
 #include "ParallelRows.h"
+#include "PassSetup.h"
 #include "PixelKernels.h"
+#include "ResampleVector.h"
 
 #include <algorithm>
 #include <cstring>
 #include <vector>
 
 namespace {
-
-constexpr unsigned char Grey = 128;
-
-// Everything a pass needs that does not change from pixel to pixel. The
-// point transform is split so that each frame column's and each frame row's
-// part is worked out once: the source point of (i, r) is
-//   sx = (Q(i) * c - P(r) * s) + K,  sy = (Q(i) * s + P(r) * c) + J
-// with the very products and sums of the full transform.
-struct Pass {
-    int number = 0;
-    int mode = 0, n = 1;
-    int srcW = 0, srcH = 0;  // the source picture's size: bounds the transform
-    int dstW = 0, dstH = 0;  // the frame size actually written
-    std::vector<unsigned char*> srcRows, dstRows;
-    double s = 0, c = 1, K = 0, J = 0;
-    std::vector<double> qc, qs;  // Q(i) * c and Q(i) * s per frame column
-
-    void PrepareTransform(double degrees) {
-        CalcSinCos(degrees, &s, &c);
-        PosInvZoom(1, xsizeI, ysizeI, &K, &J);
-        qc.resize(size_t(dstW));
-        qs.resize(size_t(dstW));
-        for (int i = 0; i < dstW; ++i) {
-            double px, unusedY;
-            PosInvZoom(0, i, 0, &px, &unusedY);
-            qc[size_t(i)] = (px - K) * c;
-            qs[size_t(i)] = (px - K) * s;
-        }
-    }
-
-    // P(r) * s and P(r) * c of frame row r.
-    void RowTerms(int r, double* ps, double* pc) const {
-        double unusedX, py;
-        PosInvZoom(0, 0, r, &unusedX, &py);
-        *ps = (py - J) * s;
-        *pc = (py - J) * c;
-    }
-
-    // The source point limited for passes 1 to 3: left and above the picture
-    // give 0, right and below give the last column and row.
-    bool LimitedPoint(int i, double ps, double pc, double* sx, double* sy) const {
-        const double x = (qc[size_t(i)] - ps) + K;
-        const double y = (qs[size_t(i)] + pc) + J;
-        *sx = x < 0 ? 0 : x > srcW ? srcW - 1 : x;
-        *sy = y < 0 ? 0 : y > srcH ? srcH - 1 : y;
-        return !(*sx < 0 || *sy < 0);
-    }
-
-    // Pass 4: the source point lies on the picture (its far edges included).
-    bool OnPicture(int i, double ps, double pc) const {
-        const double x = (qc[size_t(i)] - ps) + K;
-        const double y = (qs[size_t(i)] + pc) + J;
-        return !(x < 0 || x > srcW || y < 0 || y > srcH);
-    }
-};
-
-ENGINE_INLINE void Store(unsigned char* out, int i, unsigned char red, unsigned char green,
-                         unsigned char blue) {
-    out[3 * i] = blue;
-    out[3 * i + 1] = green;
-    out[3 * i + 2] = red;
-}
-
-ENGINE_INLINE void StoreGrey(unsigned char* out, int i) {
-    Store(out, i, Grey, Grey, Grey);
-}
 
 std::vector<unsigned char*> RowTable(TBitmap* bmp, int rows) {
     // Read through the const rows so that a picture shared with another
@@ -98,7 +34,7 @@ void ResampleSpan(const Pass& p, const ColourShift& shift, int r, int first, int
     const bool shiftOn = shift.Active();
     double ps, pc;
     p.RowTerms(r, &ps, &pc);
-    unsigned char* out = p.dstRows[size_t(r)];
+    unsigned char* out = p.dstRows[r];
     for (int i = first; i < end; ++i) {
         double sx, sy;
         if (!p.LimitedPoint(i, ps, pc, &sx, &sy)) {
@@ -106,43 +42,43 @@ void ResampleSpan(const Pass& p, const ColourShift& shift, int r, int first, int
             continue;
         }
         unsigned char red = 0, green = 0, blue = 0;
-        ResamplePixel(block, &red, &green, &blue, i, r, sx, sy, 1, mode, n, p.dstW, p.dstH,
-                      p.srcW, p.srcH, p.srcRows.data());
+        if constexpr (Mode == 0 && N == 1) {
+            // Nearest neighbour: the block is the one pixel under the point,
+            // taken straight from its row.
+            const unsigned char* px = p.srcRows[ClampIndex(static_cast<int>(sy), p.srcH - 1)]
+                                    + 3 * ClampIndex(static_cast<int>(sx), p.srcW - 1);
+            red = px[2];
+            green = px[1];
+            blue = px[0];
+        } else {
+            ResamplePixel(block, &red, &green, &blue, i, r, sx, sy, 1, mode, n, p.dstW, p.dstH,
+                          p.srcW, p.srcH, p.srcRows);
+        }
         if (shiftOn)
             shift.Apply(&red, &green, &blue);
         Store(out, i, red, green, blue);
     }
 }
 
-// A turned frame row runs across the source picture, touching a new source
-// row every pixel or two; taking the frame in tiles keeps the source pixels
-// a tile needs in the cache (and their pages in the TLB) while it is done.
-constexpr int TileRows = 16;
-constexpr int TileColumns = 64;
-
 template <int Mode, int N>
-void ResamplePass(const Pass& p) {
-    const ColourShift shift = CurrentColourShift();
-    ForEachBand(p.dstH, TileRows, [&](int firstRow, int endRow) {
-        for (int first = 0; first < p.dstW; first += TileColumns) {
-            const int end = std::min(p.dstW, first + TileColumns);
-            for (int r = firstRow; r < endRow; ++r)
-                ResampleSpan<Mode, N>(p, shift, r, first, end);
-        }
-    });
+void ResamplePass(const Pass& p, const ColourShift& shift) {
+    ForEachTile(p, [&](int r, int first, int end) { ResampleSpan<Mode, N>(p, shift, r, first, end); });
 }
 
 void RunResample(const Pass& p) {
+    const ColourShift shift = CurrentColourShift();
+    if (VectorResampleAvailable() && ResampleWithVectors(p, shift))
+        return;
     switch (p.mode * 10 + p.n) {
-    case 1: return ResamplePass<0, 1>(p);
-    case 12: return ResamplePass<1, 2>(p);
-    case 24: return ResamplePass<2, 4>(p);
-    case 26: return ResamplePass<2, 6>(p);
-    case 34: return ResamplePass<3, 4>(p);
-    case 46: return ResamplePass<4, 6>(p);
-    case 54: return ResamplePass<5, 4>(p);
-    case 56: return ResamplePass<5, 6>(p);
-    default: return ResamplePass<-1, 0>(p);
+    case 1: return ResamplePass<0, 1>(p, shift);
+    case 12: return ResamplePass<1, 2>(p, shift);
+    case 24: return ResamplePass<2, 4>(p, shift);
+    case 26: return ResamplePass<2, 6>(p, shift);
+    case 34: return ResamplePass<3, 4>(p, shift);
+    case 46: return ResamplePass<4, 6>(p, shift);
+    case 54: return ResamplePass<5, 4>(p, shift);
+    case 56: return ResamplePass<5, 6>(p, shift);
+    default: return ResamplePass<-1, 0>(p, shift);
     }
 }
 
@@ -154,7 +90,7 @@ void FilterRow(const Pass& p, const CellWeights& weights, int r) {
     const Block block{RR, GG, BB};
     double ps, pc;
     p.RowTerms(r, &ps, &pc);
-    unsigned char* out = p.dstRows[size_t(r)];
+    unsigned char* out = p.dstRows[r];
     const int kind = p.number;
     for (int i = 0; i < p.dstW; ++i) {
         double sx, sy;
@@ -163,7 +99,7 @@ void FilterRow(const Pass& p, const CellWeights& weights, int r) {
             continue;
         }
         GatherBlock(block, i, r, sx, sy, kind, p.mode, n, p.dstW, p.dstH, p.srcW, p.srcH,
-                    p.srcRows.data());
+                    p.srcRows);
         unsigned char red = 0, green = 0, blue = 0;
         if (Median)
             MedianBlock(block, n, &red, &green, &blue);
@@ -184,7 +120,7 @@ void RunFilter(const Pass& p) {
     // pixel), so the rows are copied whole.
     if (p.mode == 0 && p.n == 1 && p.srcW >= 1 && p.srcH >= 1) {
         ForEachRow(p.dstH, [&](int r) {
-            std::memcpy(p.dstRows[size_t(r)], p.srcRows[size_t(r)], size_t(p.dstW) * 3);
+            std::memcpy(p.dstRows[r], p.srcRows[r], size_t(p.dstW) * 3);
         });
         return;
     }
@@ -205,8 +141,8 @@ void RunMask(const Pass& p) {
     ForEachRow(p.dstH, [&](int r) {
         double ps, pc;
         p.RowTerms(r, &ps, &pc);
-        const unsigned char* in = p.srcRows[size_t(r)];
-        unsigned char* out = p.dstRows[size_t(r)];
+        const unsigned char* in = p.srcRows[r];
+        unsigned char* out = p.dstRows[r];
         for (int i = 0; i < p.dstW; ++i) {
             if (p.OnPicture(i, ps, pc))
                 std::memcpy(out + 3 * i, in + 3 * i, 3);
@@ -240,17 +176,31 @@ void ImgCnv(int pass, TBitmap* src, TBitmap* dst, double degrees,
     }
     if (p.dstW <= 0 || p.dstH <= 0)
         return;
-    p.dstRows.resize(size_t(p.dstH));
+    std::vector<unsigned char*> dstRows(size_t(p.dstH));
     for (int r = 0; r < p.dstH; ++r)
-        p.dstRows[size_t(r)] = dst->ScanLine(r);
+        dstRows[size_t(r)] = dst->ScanLine(r);
+    p.dstRows = dstRows.data();
     if (pass == 1 && (p.srcW <= 0 || p.srcH <= 0)) {
         // A picture without pixels has nothing to sample: the frame is grey.
-        for (unsigned char* row : p.dstRows)
+        for (unsigned char* row : dstRows)
             std::memset(row, Grey, size_t(p.dstW) * 3);
         return;
     }
-    p.srcRows = RowTable(src, pass == 1 ? p.srcH : p.dstH);
-    p.PrepareTransform(degrees);
+    const std::vector<unsigned char*> srcRows = RowTable(src, pass == 1 ? p.srcH : p.dstH);
+    p.srcRows = srcRows.data();
+
+    CalcSinCos(degrees, &p.s, &p.c);
+    PosInvZoom(1, xsizeI, ysizeI, &p.K, &p.J);
+    std::vector<double> qc(size_t(p.dstW)), qs(size_t(p.dstW));
+    for (int i = 0; i < p.dstW; ++i) {
+        double px, unusedY;
+        PosInvZoom(0, i, 0, &px, &unusedY);
+        qc[size_t(i)] = (px - p.K) * p.c;
+        qs[size_t(i)] = (px - p.K) * p.s;
+    }
+    p.qc = qc.data();
+    p.qs = qs.data();
+
     switch (pass) {
     case 1: return RunResample(p);
     case 4: return RunMask(p);
