@@ -14,6 +14,8 @@
 class QKeyEvent;
 
 class TAction : public QAction {
+    Q_OBJECT
+
 public:
     explicit TAction(QObject* parent = nullptr);
 
@@ -44,16 +46,22 @@ bool IsWindowShortcut(const QWidget* widget, const QKeyEvent* key);
 // the focus (a QLineEdit or TEdit) and do nothing otherwise. Their shortcuts
 // are Ctrl+X, Ctrl+C and Ctrl+V.
 class TEditCut : public TAction {
+    Q_OBJECT
+
 public:
     explicit TEditCut(QObject* parent = nullptr);
 };
 
 class TEditCopy : public TAction {
+    Q_OBJECT
+
 public:
     explicit TEditCopy(QObject* parent = nullptr);
 };
 
 class TEditPaste : public TAction {
+    Q_OBJECT
+
 public:
     explicit TEditPaste(QObject* parent = nullptr);
 };

@@ -43,6 +43,8 @@ private:
 };
 
 class TButton : public TButtonControl<QPushButton> {
+    Q_OBJECT
+
 public:
     explicit TButton(QWidget* parent = nullptr);
 
@@ -65,6 +67,8 @@ private:
 };
 
 class TToolButton : public TButtonControl<QToolButton> {
+    Q_OBJECT
+
 public:
     explicit TToolButton(QWidget* parent = nullptr);
 

@@ -21,6 +21,8 @@
 class TAction;
 
 class TCheckBox : public TControl<QCheckBox> {
+    Q_OBJECT
+
 public:
     explicit TCheckBox(QWidget* parent = nullptr);
 
@@ -43,6 +45,8 @@ private:
 };
 
 class TRadioButton : public TControl<QRadioButton> {
+    Q_OBJECT
+
 public:
     explicit TRadioButton(QWidget* parent = nullptr);
 

@@ -6,6 +6,8 @@
 #include <QGroupBox>
 
 class TGroupBox : public TControl<QGroupBox> {
+    Q_OBJECT
+
 public:
     explicit TGroupBox(QWidget* parent = nullptr) : TControl<QGroupBox>(parent) {}
 

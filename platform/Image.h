@@ -41,6 +41,8 @@ private:
 };
 
 class TImage : public TControl<QWidget> {
+    Q_OBJECT
+
 public:
     // (button, shift, x, y): x and y are the frame pixel under the pointer,
     // counted from the control's top left corner.

@@ -13,6 +13,8 @@
 class QToolButton;
 
 class TSpinButton : public TControl<QWidget> {
+    Q_OBJECT
+
 public:
     static constexpr int FirstRepeatMs = 400;
     static constexpr int RepeatMs = 100;

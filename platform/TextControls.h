@@ -10,6 +10,8 @@
 #include <functional>
 
 class TEdit : public TControl<QLineEdit> {
+    Q_OBJECT
+
 public:
     explicit TEdit(QWidget* parent = nullptr);
 
@@ -26,6 +28,8 @@ protected:
 };
 
 class TLabel : public TControl<QLabel> {
+    Q_OBJECT
+
 public:
     explicit TLabel(QWidget* parent = nullptr);
 

@@ -165,3 +165,10 @@ TEST(TextControls, EditAndLabelTakeTextAndFontColour) {
     EXPECT_EQ(label.Caption(), " 印刷中");
     EXPECT_EQ(label.palette().color(QPalette::WindowText), QColor(255, 0, 255));
 }
+
+TEST_F(WindowWithActions, FormsFindTheirControlsByClass) {
+    EXPECT_EQ(window.findChildren<TButton*>(), QList<TButton*>({button}));
+    EXPECT_EQ(window.findChildren<TEdit*>(), QList<TEdit*>({edit}));
+    EXPECT_EQ(window.findChildren<TAction*>().size(), 7);
+    EXPECT_STREQ(button->metaObject()->className(), "TButton");
+}
