@@ -78,6 +78,69 @@ public:
     void Timer2Timer();                             // cancels the warm-up dialog
 
     // ---- View controls: steps, resets, fit, mouse --------------------------
+    // (ViewControls.cpp: spin edits, steps, fit choices; ViewResets.cpp:
+    // resets, quarter turns and mirrors; PixelProbe.cpp: mouse on Image1)
+    void SpinEdit_TChange();
+    void SpinEdit_IMChange();
+    void SpinEdit_ISChange();
+    void SpinEdit_EMChange();
+    void SpinEdit_AMChange();
+    void SpinEdit_ACChange();
+    void ZInc4Execute();
+    void ZInc3Execute();
+    void ZInc2Execute();
+    void ZInc1Execute();
+    void ZDec4Execute();
+    void ZDec3Execute();
+    void ZDec2Execute();
+    void ZDec1Execute();
+    void RIncExecute();
+    void RDecExecute();
+    void DltRInc4Execute();
+    void DltRIncI3Execute();
+    void DltRInc2Execute();
+    void DltRInc1Execute();
+    void DltRDec4Execute();
+    void DltRDec3Execute();
+    void DltRDec2Execute();
+    void DltRDec1Execute();
+    void YIncExecute();
+    void YDecExecute();
+    void VIncExecute();
+    void VDecExecute();
+    void UIncExecute();
+    void UDecExecute();
+    void EInc2Execute();
+    void EDec2Execute();
+    void EInc1Execute();
+    void EDec1Execute();
+    void WInc3Execute();
+    void WInc2Execute();
+    void WInc1Execute();
+    void WDec3Execute();
+    void WDec2Execute();
+    void WDec1Execute();
+    void HInc3Execute();
+    void HInc2Execute();
+    void HInc1Execute();
+    void HDec3Execute();
+    void HDec2Execute();
+    void HDec1Execute();
+    void OuterExecute();
+    void InnerExecute();
+    void FitExecute();
+    void AdjExecute();
+    void FullExecute();
+    void OrgRExecute();
+    void OrgPExecute();
+    void OrgExecute();
+    void RstExecute();
+    void RotateLClick();
+    void RotateRClick();
+    void ReverseUDClick();
+    void ReverseLRClick();
+    void Image1MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y);
+    void Image1MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y);
 
     // ---- Stepping, slide show, deleting ------------------------------------
 

@@ -1,0 +1,179 @@
+// A spin button held down on a large picture: how many full renders a second
+// the repeat reaches, and whether the window stays responsive (a release
+// stops the repeat at once, with no renders queued up behind a slow one).
+//
+// Runs on the offscreen platform with a 1920 x 1080 screen unless
+// QT_QPA_PLATFORM says otherwise, so the display frame is that of a common
+// desktop: the picture is fitted into at most 1720 x 900 pixels.
+#include "SDIMAIN.h"
+#include "SpinButton.h"
+#include "Workers.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QMouseEvent>
+#include <QTemporaryFile>
+#include <QTimer>
+#include <QToolButton>
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <thread>
+
+namespace {
+
+constexpr int PictureWidth = 6000;
+constexpr int PictureHeight = 4000;
+
+void FillPicture(TBitmap* bitmap)
+{
+    bitmap->SetWidth(PictureWidth);
+    bitmap->SetHeight(PictureHeight);
+    bitmap->SetPixelFormat(pf24bit);
+    for (int y = 0; y < PictureHeight; ++y) {
+        unsigned char* row = bitmap->ScanLine(y);
+        for (int x = 0; x < PictureWidth; ++x) {
+            row[3 * x] = static_cast<unsigned char>(x * 7 + y);
+            row[3 * x + 1] = static_cast<unsigned char>(y * 3);
+            row[3 * x + 2] = static_cast<unsigned char>(x ^ y);
+        }
+    }
+}
+
+// The window with the picture displayed as a load leaves it (Fit, Adj and
+// Full on) and the start-up interpolation, bicubic 4x4.
+std::unique_ptr<TSDIAppForm> ShowLargePicture()
+{
+    fltdeg = 0.0;
+    auto form = std::make_unique<TSDIAppForm>();
+    form->show();
+    FillPicture(bmp0);
+    CurrentFile = QStringLiteral("/pictures/large.png");
+    form->CheckBox_Fit->SetChecked(true);
+    form->CheckBox_Adj->SetChecked(true);
+    form->CheckBox_Full->SetChecked(true);
+    ImgDisp(6, 2);
+    return form;
+}
+
+QMouseEvent* MouseEvent(QWidget* widget, QEvent::Type type)
+{
+    const QPointF at(widget->width() / 2.0, widget->height() / 2.0);
+    return new QMouseEvent(type, at, widget->mapToGlobal(at), Qt::LeftButton,
+                           type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                           Qt::NoModifier);
+}
+
+// Counts the paints of the picture control: a render the user never sees
+// painted is a render the repeat has starved the window of.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+void RunLoopFor(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// Holds the up arrow of the angle spin button for HoldMs. The release comes
+// from another thread at a moment that knows nothing of the renders, as a
+// real button release does, and waits in the event queue for the loop.
+void HeldAngleArrow(benchmark::State& state)
+{
+    constexpr int HoldMs = 5000;
+    SetEngineWorkers(static_cast<int>(state.range(0)));
+    auto form = ShowLargePicture();
+    TSpinButton* spin = form->SpinButton_R0;
+    QToolButton* arrow = spin->UpButton();
+    dltdeg = 1.0;
+    PaintCounter painted;
+    form->Image1->installEventFilter(&painted);
+
+    int renders = 0;
+    double renderMs = 0.0;
+    const std::function<void()> step = spin->OnUpClick;
+    spin->OnUpClick = [&] {
+        QElapsedTimer clock;
+        clock.start();
+        step();
+        renderMs += clock.nsecsElapsed() / 1e6;
+        ++renders;
+    };
+
+    double heldMs = 0.0, releaseMs = 0.0;
+    int rendersWhileHeld = 0, rendersAfterRelease = 0;
+    for (auto _ : state) {
+        renders = 0;
+        renderMs = 0.0;
+        painted.paints = 0;
+        QElapsedTimer clock;
+        std::atomic<qint64> releasedAtNs{-1};
+        clock.start();
+        std::unique_ptr<QMouseEvent> press(MouseEvent(arrow, QEvent::MouseButtonPress));
+        QCoreApplication::sendEvent(arrow, press.get());
+        std::thread user([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(HoldMs));
+            releasedAtNs = clock.nsecsElapsed();
+            QCoreApplication::postEvent(arrow, MouseEvent(arrow, QEvent::MouseButtonRelease));
+        });
+        int rendersAtRelease = -1;
+        while (arrow->isDown()) {
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+            if (rendersAtRelease < 0 && releasedAtNs >= 0)
+                rendersAtRelease = renders;
+        }
+        const qint64 handledAtNs = clock.nsecsElapsed();
+        user.join();
+        RunLoopFor(3 * TSpinButton::RepeatMs);
+        heldMs = releasedAtNs / 1e6;
+        releaseMs = (handledAtNs - releasedAtNs) / 1e6;
+        rendersWhileHeld = rendersAtRelease < 0 ? renders : rendersAtRelease;
+        rendersAfterRelease = renders - rendersWhileHeld;
+    }
+    // The first click is the press itself; the repeat starts FirstRepeatMs later.
+    state.counters["renders_per_s"] = (rendersWhileHeld - 1) * 1000.0 / (heldMs - TSpinButton::FirstRepeatMs);
+    state.counters["ms_per_render"] = renders ? renderMs / renders : 0.0;
+    state.counters["frame_w"] = xsizeI;
+    state.counters["frame_h"] = ysizeI;
+    state.counters["release_wait_ms"] = releaseMs;
+    state.counters["renders_after_release"] = rendersAfterRelease;
+    state.counters["paints_per_render"] = renders ? double(painted.paints) / renders : 0.0;
+    state.SetLabel(Hokan.toStdString());
+}
+
+// 0 workers: every core of the machine; 1: the render on one core, which
+// makes a render far slower than the repeat interval.
+BENCHMARK(HeldAngleArrow)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QTemporaryFile screens;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && screens.open()) {
+        screens.write(R"({"screens":[{"name":"desktop","x":0,"y":0,"width":1920,"height":1080,)"
+                      R"("logicalDpi":96,"logicalBaseDpi":96,"dpr":1}]})");
+        screens.flush();
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screens.fileName().toUtf8());
+    }
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,90 @@
+#pragma once
+// A main window with a picture displayed, driven through its real controls,
+// and a record of every render it runs.
+#include "MainWindowFixture.h"
+
+#include <QString>
+#include <sys/types.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QWidget;
+class TSpinButton;
+class TSpinEdit;
+
+// The state one render ran with, taken at the moment it logs its frame (its
+// zoom, frame and offsets final, its passes not yet run).
+struct RenderSeen {
+    int callerTag;
+    double ratio;
+    double fltdeg;
+    int xsizeI, ysizeI;
+    double coefY, coefU, coefV, coefE;
+    int aveNum;
+    int selLarge;
+    bool fit, adj, full;
+    QString editYC;
+};
+
+// Turns the render log on into memory: each line the render writes becomes
+// a RenderSeen, recorded while the render is still running.
+class RenderLog {
+public:
+    RenderLog();
+    ~RenderLog();
+    RenderLog(const RenderLog&) = delete;
+    RenderLog& operator=(const RenderLog&) = delete;
+
+    const std::vector<RenderSeen>& Renders() const { return renders_; }
+    std::vector<int> Tags() const;
+    void Clear() { renders_.clear(); }
+
+private:
+    static ssize_t Write(void* cookie, const char* data, size_t size);
+
+    std::vector<RenderSeen> renders_;
+    std::string pending_;
+    FILE* stream_ = nullptr;
+};
+
+// One click on a spin button arrow from a given value: the value it leaves,
+// the text its edit shows, and the one render it asks for.
+struct StepCase {
+    double* value;
+    double before;
+    TSpinButton* TSDIAppForm::*button;
+    bool up;
+    double after;
+    TEdit* TSDIAppForm::*edit;
+    const char* shown;
+    int callerTag;
+};
+
+class ViewTest : public MainWindowTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Shows a width x height test picture as a load does (pan reset, then
+    // the first display), with the three fit check boxes as given; the
+    // renders of that load are not recorded.
+    void Show(int width, int height, bool fit, bool adj, bool full);
+
+    // A click on one arrow of a spin button, as the user makes it.
+    static void ClickUp(TSpinButton* spin);
+    static void ClickDown(TSpinButton* spin);
+    void ClickArrow(TSpinButton* TSDIAppForm::*spin, bool up);
+    void ExpectStep(const StepCase& step);
+    // A click on a check box, radio button or button.
+    static void Click(QWidget* button);
+    // Replaces the text of a spin edit as typing does.
+    static void Type(TSpinEdit* spin, const QString& text);
+    // Mouse press and release on the picture at frame pixel (x, y).
+    void Press(int x, int y);
+    void Release(int x, int y);
+
+    std::unique_ptr<RenderLog> log;
+};

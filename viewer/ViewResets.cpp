@@ -1,0 +1,73 @@
+// Handlers of the reset buttons and of the quarter-turn and mirror tool
+// buttons of the main window.
+#include "SDIMAIN.h"
+
+#include "FrameSize.h"
+#include "SysUtils.h"
+
+namespace {
+
+// The turn replaces the source picture itself, so it stays under every
+// later angle, zoom and setting until the next load.
+void TurnSource(int type, int callerTag)
+{
+    if (!DispOnece)
+        return;
+    Rotate90(bmp0, bmp0, type);
+    ImgDisp(0, callerTag);
+}
+
+} // namespace
+
+// The angle reset needs only a current file, not a displayed picture.
+void TSDIAppForm::OrgRExecute()
+{
+    if (CurrentFile.isEmpty())
+        return;
+    fltdeg = 0.0;
+    Edit_RC->SetText(FloatToStrF(fltdeg, ffFixed, 5, 2));
+    ImgDisp(0, 14);
+}
+
+void TSDIAppForm::OrgPExecute()
+{
+    if (!DispOnece)
+        return;
+    dX0 = 0;
+    dY0 = 0;
+    ImgDisp(0, 15);
+}
+
+// The zoom is set before Fit goes off, so the render that unchecking Fit
+// runs is already at 100 percent.
+void TSDIAppForm::OrgExecute()
+{
+    if (!DispOnece)
+        return;
+    ratio = 100.0;
+    CheckBox_Fit->SetChecked(false);
+    ImgDisp(0, 16);
+}
+
+// The coefficients are zeroed before the pass count, so the render that the
+// count's change handler runs already shows them off.
+void TSDIAppForm::RstExecute()
+{
+    if (!DispOnece)
+        return;
+    CoefY = 0.0;
+    CoefU = 0.0;
+    CoefV = 0.0;
+    CoefE = 0.0;
+    SpinEdit_AC->SetValue(0);
+    Edit_YC->SetText(FloatToStrF(CoefY, ffFixed, 2, 1));
+    Edit_UC->SetText(FloatToStrF(CoefU, ffFixed, 2, 1));
+    Edit_VC->SetText(FloatToStrF(CoefV, ffFixed, 2, 1));
+    Edit_EC->SetText(FloatToStrF(CoefE, ffFixed, 2, 1));
+    ImgDisp(0, 17);
+}
+
+void TSDIAppForm::RotateLClick() { TurnSource(TurnLeft, 29); }
+void TSDIAppForm::RotateRClick() { TurnSource(TurnRight, 30); }
+void TSDIAppForm::ReverseUDClick() { TurnSource(MirrorTopBottom, 31); }
+void TSDIAppForm::ReverseLRClick() { TurnSource(MirrorLeftRight, 32); }
