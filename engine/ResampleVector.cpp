@@ -280,27 +280,10 @@ void ResampleTile(const Pass& p, const ColourShift& shift, int firstRow, int end
 
 template <int Mode, int N>
 void ResamplePassVector(const Pass& p, const ColourShift& shift) {
-    if constexpr (N == 2) {
-        // A 2 x 2 block is cheaper to read directly than to convert ahead.
-        const bool shiftOn = shift.Active();
-        ForEachTile(p, [&](int r, int first, int end) {
-            double ps, pc;
-            p.RowTerms(r, &ps, &pc);
-            unsigned char* out = p.dstRows[r];
-            for (int i = first; i < end; ++i) {
-                double sx, sy;
-                if (p.LimitedPoint(i, ps, pc, &sx, &sy))
-                    StoreSum(shift, shiftOn, out, i, DirectSum<Mode, N>(p, sx, sy));
-                else
-                    StoreGrey(out, i);
-            }
-        });
-    } else {
-        ForEachBand(p.dstH, TileSide, [&](int firstRow, int endRow) {
-            for (int first = 0; first < p.dstW; first += TileSide)
-                ResampleTile<Mode, N>(p, shift, firstRow, endRow, first, std::min(p.dstW, first + TileSide));
-        });
-    }
+    ForEachBand(p.dstH, TileSide, [&](int firstRow, int endRow) {
+        for (int first = 0; first < p.dstW; first += TileSide)
+            ResampleTile<Mode, N>(p, shift, firstRow, endRow, first, std::min(p.dstW, first + TileSide));
+    });
 }
 
 }  // namespace
