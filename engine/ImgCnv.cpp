@@ -5,7 +5,7 @@
 #include "ParallelRows.h"
 #include "PassSetup.h"
 #include "PixelKernels.h"
-#include "ResampleVector.h"
+#include "VectorPasses.h"
 
 #include <algorithm>
 #include <cstring>
@@ -67,7 +67,7 @@ void ResamplePass(const Pass& p, const ColourShift& shift) {
 
 void RunResample(const Pass& p) {
     const ColourShift shift = CurrentColourShift();
-    if (VectorResampleAvailable() && ResampleWithVectors(p, shift))
+    if (VectorPassesAvailable() && ResampleWithVectors(p, shift))
         return;
     switch (p.mode * 10 + p.n) {
     case 1: return ResamplePass<0, 1>(p, shift);
@@ -127,6 +127,8 @@ void RunFilter(const Pass& p) {
     const bool median = p.number == 2 && (p.mode == 5 || p.mode == 6);
     const CellWeights weights = p.number == 2 ? SmoothingWeights(p.mode, p.n)
                                               : SharpeningWeights(CoefE, p.mode, p.n);
+    if (!median && VectorPassesAvailable() && FilterWithVectors(p, weights))
+        return;
     if (median)
         return p.n == 3 ? FilterPass<3, true>(p, weights)
              : p.n == 5 ? FilterPass<5, true>(p, weights)

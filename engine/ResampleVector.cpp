@@ -1,23 +1,17 @@
-// Built with AVX2 (see CMakeLists.txt) and only called when the processor has
-// it. Each lane does exactly the scalar arithmetic of the one-pixel resampler
-// (the same products and sums in the same order, no fused multiply-add), so
-// the bytes equal those of CnvZom; the channels of one pixel, or the window's
-// distances, simply share one instruction.
-#include "ResampleVector.h"
+// Pass 1 in vector form. Each lane does exactly the scalar arithmetic of the
+// one-pixel resampler (the same products and sums in the same order, no fused
+// multiply-add), so the bytes equal those of CnvZom; the channels of one
+// pixel, or the window's distances, simply share one instruction.
+#include "VectorCells.h"
+#include "VectorPasses.h"
 
-#include <immintrin.h>
-
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
-
-bool VectorResampleAvailable() {
-    static const bool available = __builtin_cpu_supports("avx2");
-    return available;
-}
+#include <vector>
 
 namespace {
 
-typedef double Double4 __attribute__((vector_size(32)));
 typedef double Double8 __attribute__((vector_size(64)));
 typedef int Int4 __attribute__((vector_size(16)));
 typedef int Int8 __attribute__((vector_size(32)));
@@ -39,14 +33,6 @@ struct Window<6> {
     using Mask = Long8;
     static constexpr Ints Steps = {0, 1, 2, 3, 4, 5, 6, 7};
 };
-
-template <class V>
-ENGINE_INLINE V Splat(double x) {
-    V v;
-    for (unsigned i = 0; i < sizeof(V) / sizeof(double); ++i)
-        v[i] = x;
-    return v;
-}
 
 // |v|, clearing the sign bit as fabs does.
 template <class V, class M>
@@ -109,127 +95,195 @@ ENGINE_INLINE typename Window<N>::Doubles WindowWeights(int first, double s) {
     return WeightsOf<Mode, N>(distance);
 }
 
-// Blue, green and red of the pixel at p (and a fourth byte, unused). Reading
-// four bytes is safe except at the very end of a row, where the fourth byte
-// may lie past the picture.
-ENGINE_INLINE Double4 FromBytes(std::uint32_t bytes) {
-    return Double4(_mm256_cvtepi32_pd(_mm_cvtepu8_epi32(_mm_cvtsi32_si128(static_cast<int>(bytes)))));
+ENGINE_INLINE void StoreSum(const ColourShift& shift, bool shiftOn, unsigned char* out, int i, const Double4& sum) {
+    if (!shiftOn)
+        return StoreBytes(out, i, sum);
+    unsigned char red = ToByte(sum[2]), green = ToByte(sum[1]), blue = ToByte(sum[0]);
+    shift.Apply(&red, &green, &blue);
+    Store(out, i, red, green, blue);
 }
 
-ENGINE_INLINE Double4 Cell(const unsigned char* p) {
-    std::uint32_t bytes;
-    std::memcpy(&bytes, p, 4);
-    return FromBytes(bytes);
-}
+// The frame is done in square tiles. A tile first works out the limited
+// source points of its pixels, then converts the source pixels their blocks
+// cover (edges repeated, exactly as the block gathering clamps them) into
+// doubles once, so a block cell costs one load instead of a gather and a
+// conversion for every pixel that uses it.
+constexpr int TileSide = 32;
+constexpr int TilePixels = TileSide * TileSide;
+// A tile whose blocks cover more source cells (a zoom far below 100) reads
+// the source rows directly instead.
+constexpr int MaxTileCells = 1 << 14;
 
-ENGINE_INLINE Double4 LastCell(const unsigned char* p) {
-    return FromBytes(p[0] | (std::uint32_t(p[1]) << 8) | (std::uint32_t(p[2]) << 16));
-}
-
-// One frame pixel's block: its rows and columns as the resampler gathers
-// them (edges repeated) and the kernel weights of their unclamped positions.
-template <int N>
-struct PixelBlock {
-    const unsigned char* rows[N];
-    int cols[N];
-    typename Window<N>::Doubles wx, wy;
-    bool atLastColumn;
+struct TileScratch {
+    std::vector<Double4> cells;
+    double sx[TilePixels], sy[TilePixels];
+    bool onPicture[TilePixels];
 };
 
-template <int Mode, int N>
-ENGINE_INLINE void Prepare(const Pass& p, double sx, double sy, PixelBlock<N>& block) {
-    const int firstX = static_cast<int>(sx) + 1 - N / 2;
-    const int firstY = static_cast<int>(sy) + 1 - N / 2;
-    const int boundX = p.srcW - 1;
-    for (int l = 0; l < N; ++l)
-        block.cols[l] = 3 * ClampIndex(firstX + l, boundX);
-    for (int k = 0; k < N; ++k)
-        block.rows[k] = p.srcRows[ClampIndex(firstY + k, p.srcH - 1)];
-    block.wx = WindowWeights<Mode, N>(firstX, sx);
-    block.wy = WindowWeights<Mode, N>(firstY, sy);
-    block.atLastColumn = block.cols[N - 1] >= 3 * boundX;
-}
+thread_local TileScratch scratch;
 
 template <int N>
-ENGINE_INLINE Double4 WeightedSum(const PixelBlock<N>& block) {
+ENGINE_INLINE Double4 WeightedSum(const Double4* block, int stride, const typename Window<N>::Doubles& wx,
+                                  const typename Window<N>::Doubles& wy) {
     Double4 sum = Splat<Double4>(0.0);
 #pragma GCC unroll 6
     for (int k = 0; k < N; ++k) {
-        const auto w = block.wx * block.wy[k];
+        const auto w = wx * wy[k];
+#pragma GCC unroll 6
+        for (int l = 0; l < N; ++l)
+            sum = sum + block[k * stride + l] * Splat<Double4>(w[l]);
+    }
+    return sum;
+}
+
+// Several pixels summed side by side: each keeps its own order of
+// additions, while their chains of dependent additions overlap in time.
+template <int M, int N>
+ENGINE_INLINE void WeightedSums(const Double4* const (&blocks)[M], int stride,
+                                const typename Window<N>::Doubles (&wx)[M],
+                                const typename Window<N>::Doubles (&wy)[M], Double4 (&sums)[M]) {
+#pragma GCC unroll 4
+    for (int m = 0; m < M; ++m)
+        sums[m] = Splat<Double4>(0.0);
+#pragma GCC unroll 6
+    for (int k = 0; k < N; ++k) {
+        typename Window<N>::Doubles w[M];
+#pragma GCC unroll 4
+        for (int m = 0; m < M; ++m)
+            w[m] = wx[m] * wy[m][k];
 #pragma GCC unroll 6
         for (int l = 0; l < N; ++l) {
-            const unsigned char* px = block.rows[k] + block.cols[l];
-            const Double4 cell = block.atLastColumn ? LastCell(px) : Cell(px);
+#pragma GCC unroll 4
+            for (int m = 0; m < M; ++m)
+                sums[m] = sums[m] + blocks[m][k * stride + l] * Splat<Double4>(w[m][l]);
+        }
+    }
+}
+
+// The block of one pixel read straight from the source rows.
+template <int Mode, int N>
+ENGINE_INLINE Double4 DirectSum(const Pass& p, double sx, double sy) {
+    const int firstX = static_cast<int>(sx) + 1 - N / 2;
+    const int firstY = static_cast<int>(sy) + 1 - N / 2;
+    int cols[N];
+    for (int l = 0; l < N; ++l)
+        cols[l] = 3 * ClampIndex(firstX + l, p.srcW - 1);
+    const unsigned char* rows[N];
+    for (int k = 0; k < N; ++k)
+        rows[k] = p.srcRows[ClampIndex(firstY + k, p.srcH - 1)];
+    const auto wx = WindowWeights<Mode, N>(firstX, sx);
+    const auto wy = WindowWeights<Mode, N>(firstY, sy);
+    const bool inner = cols[N - 1] < 3 * (p.srcW - 1);
+    Double4 sum = Splat<Double4>(0.0);
+#pragma GCC unroll 6
+    for (int k = 0; k < N; ++k) {
+        const auto w = wx * wy[k];
+#pragma GCC unroll 6
+        for (int l = 0; l < N; ++l) {
+            const Double4 cell = inner ? InnerCell(rows[k] + cols[l]) : Cell(rows[k] + cols[l]);
             sum = sum + cell * Splat<Double4>(w[l]);
         }
     }
     return sum;
 }
 
-// Two pixels summed side by side: each keeps its own order of additions, but
-// the two chains of dependent additions overlap in time.
+// Pixels summed side by side where they all lie on the picture: four with
+// a 4 x 4 window, two with the 6 x 6 window, whose weights take more
+// registers.
 template <int N>
-ENGINE_INLINE void WeightedSums(const PixelBlock<N>& a, const PixelBlock<N>& b, Double4& sumA, Double4& sumB) {
-    sumA = Splat<Double4>(0.0);
-    sumB = Splat<Double4>(0.0);
-#pragma GCC unroll 6
-    for (int k = 0; k < N; ++k) {
-        const auto wa = a.wx * a.wy[k];
-        const auto wb = b.wx * b.wy[k];
-#pragma GCC unroll 6
-        for (int l = 0; l < N; ++l) {
-            sumA = sumA + Cell(a.rows[k] + a.cols[l]) * Splat<Double4>(wa[l]);
-            sumB = sumB + Cell(b.rows[k] + b.cols[l]) * Splat<Double4>(wb[l]);
-        }
-    }
-}
+constexpr int Together = N <= 4 ? 4 : 2;
 
-ENGINE_INLINE void StoreSum(const ColourShift& shift, bool shiftOn, unsigned char* out, int i, const Double4& sum) {
-    unsigned char red = ToByte(sum[2]), green = ToByte(sum[1]), blue = ToByte(sum[0]);
-    if (shiftOn)
-        shift.Apply(&red, &green, &blue);
-    Store(out, i, red, green, blue);
+template <int M>
+ENGINE_INLINE bool AllOnPicture(const bool* onPicture) {
+    bool all = true;
+    for (int m = 0; m < M; ++m)
+        all = all && onPicture[m];
+    return all;
 }
 
 template <int Mode, int N>
-void ResampleSpanVector(const Pass& p, const ColourShift& shift, int r, int first, int end) {
+void ResampleTile(const Pass& p, const ColourShift& shift, int firstRow, int endRow, int first, int end) {
+    TileScratch& t = scratch;
     const bool shiftOn = shift.Active();
-    double ps, pc;
-    p.RowTerms(r, &ps, &pc);
-    unsigned char* out = p.dstRows[r];
-    PixelBlock<N> blocks[2];
-    int waiting = 0;  // pixels prepared and not yet summed
-    int waitingAt = 0;
-    for (int i = first; i < end; ++i) {
-        double sx, sy;
-        if (!p.LimitedPoint(i, ps, pc, &sx, &sy)) {
-            StoreGrey(out, i);
-            continue;
+    int minX = INT32_MAX, maxX = INT32_MIN, minY = INT32_MAX, maxY = INT32_MIN;
+    for (int r = firstRow, at = 0; r < endRow; ++r) {
+        double ps, pc;
+        p.RowTerms(r, &ps, &pc);
+        for (int i = first; i < end; ++i, ++at) {
+            t.onPicture[at] = p.LimitedPoint(i, ps, pc, &t.sx[at], &t.sy[at]);
+            if (!t.onPicture[at])
+                continue;
+            const int x = static_cast<int>(t.sx[at]), y = static_cast<int>(t.sy[at]);
+            minX = std::min(minX, x);
+            maxX = std::max(maxX, x);
+            minY = std::min(minY, y);
+            maxY = std::max(maxY, y);
         }
-        PixelBlock<N>& block = blocks[waiting];
-        Prepare<Mode, N>(p, sx, sy, block);
-        if (block.atLastColumn) {
-            StoreSum(shift, shiftOn, out, i, WeightedSum(block));
-            continue;
-        }
-        if (waiting == 0) {
-            waiting = 1;
-            waitingAt = i;
-            continue;
-        }
-        Double4 sumA, sumB;
-        WeightedSums(blocks[0], blocks[1], sumA, sumB);
-        StoreSum(shift, shiftOn, out, waitingAt, sumA);
-        StoreSum(shift, shiftOn, out, i, sumB);
-        waiting = 0;
     }
-    if (waiting != 0)
-        StoreSum(shift, shiftOn, out, waitingAt, WeightedSum(blocks[0]));
+    // The cells of every block: columns x0 .. x0 + width - 1, rows y0 ...
+    const std::int64_t x0 = std::int64_t(minX) + 1 - N / 2, y0 = std::int64_t(minY) + 1 - N / 2;
+    const std::int64_t width = std::int64_t(maxX) + N / 2 - x0 + 1, height = std::int64_t(maxY) + N / 2 - y0 + 1;
+    const bool buffered = minX <= maxX && width * height <= MaxTileCells;
+    if (buffered) {
+        t.cells.resize(size_t(width * height));
+        for (int y = 0; y < height; ++y) {
+            const unsigned char* row = p.srcRows[ClampIndex(int(y0) + y, p.srcH - 1)];
+            Double4* cell = t.cells.data() + size_t(y) * size_t(width);
+            for (int x = 0; x < width; ++x) {
+                const int col = ClampIndex(int(x0) + x, p.srcW - 1);
+                cell[x] = col < p.srcW - 1 ? InnerCell(row + 3 * col) : Cell(row + 3 * col);
+            }
+        }
+    }
+    for (int r = firstRow, at = 0; r < endRow; ++r) {
+        unsigned char* out = p.dstRows[r];
+        for (int i = first; i < end; ++i, ++at) {
+            if (!t.onPicture[at]) {
+                StoreGrey(out, i);
+                continue;
+            }
+            const double sx = t.sx[at], sy = t.sy[at];
+            if (buffered && i + Together<N> <= end && AllOnPicture<Together<N>>(t.onPicture + at)) {
+                const Double4* blocks[Together<N>];
+                typename Window<N>::Doubles wx[Together<N>], wy[Together<N>];
+#pragma GCC unroll 4
+                for (int m = 0; m < Together<N>; ++m) {
+                    const int bx = static_cast<int>(t.sx[at + m]) + 1 - N / 2;
+                    const int by = static_cast<int>(t.sy[at + m]) + 1 - N / 2;
+                    blocks[m] = t.cells.data() + size_t(by - y0) * size_t(width) + size_t(bx - x0);
+                    wx[m] = WindowWeights<Mode, N>(bx, t.sx[at + m]);
+                    wy[m] = WindowWeights<Mode, N>(by, t.sy[at + m]);
+                }
+                Double4 sums[Together<N>];
+                WeightedSums<Together<N>, N>(blocks, int(width), wx, wy, sums);
+#pragma GCC unroll 4
+                for (int m = 0; m < Together<N>; ++m)
+                    StoreSum(shift, shiftOn, out, i + m, sums[m]);
+                i += Together<N> - 1;
+                at += Together<N> - 1;
+                continue;
+            }
+            Double4 sum;
+            if (buffered) {
+                const int firstX = static_cast<int>(sx) + 1 - N / 2;
+                const int firstY = static_cast<int>(sy) + 1 - N / 2;
+                const Double4* block = t.cells.data() + size_t(firstY - y0) * size_t(width) + size_t(firstX - x0);
+                sum = WeightedSum<N>(block, int(width), WindowWeights<Mode, N>(firstX, sx),
+                                     WindowWeights<Mode, N>(firstY, sy));
+            } else {
+                sum = DirectSum<Mode, N>(p, sx, sy);
+            }
+            StoreSum(shift, shiftOn, out, i, sum);
+        }
+    }
 }
 
 template <int Mode, int N>
 void ResamplePassVector(const Pass& p, const ColourShift& shift) {
-    ForEachTile(p, [&](int r, int first, int end) { ResampleSpanVector<Mode, N>(p, shift, r, first, end); });
+    ForEachBand(p.dstH, TileSide, [&](int firstRow, int endRow) {
+        for (int first = 0; first < p.dstW; first += TileSide)
+            ResampleTile<Mode, N>(p, shift, firstRow, endRow, first, std::min(p.dstW, first + TileSide));
+    });
 }
 
 }  // namespace

@@ -195,9 +195,12 @@ TEST_F(Driver, CnvDegFoldsIntoQuadrants) {
 TEST_F(Driver, EveryPassGivesTheBytesOfThePerPixelOperations) {
     auto picture = NoisePicture(23, 17, 7);
     auto frameSource = NoisePicture(31, 29, 8);
-    const View views[] = {{33.3, 137, -3, 2, 31, 29}, {200.0, 60, 4, -1, 31, 29}, {0, 100, 0, 0, 31, 29}};
+    const View views[] = {{33.3, 137, -3, 2, 31, 29}, {200.0, 60, 4, -1, 31, 29}, {0, 100, 0, 0, 31, 29},
+                          {300.0, 4, 250, 180, 31, 29}};
     CoefE = 1.5;
     for (const View& v : views) {
+      for (bool vectors : {true, false}) {
+        AllowVectorPasses(vectors);
         SetView(v);
         for (const ModeCase& m : AllModes()) {
             *m.global = QString::fromUtf16(m.name);
@@ -206,9 +209,11 @@ TEST_F(Driver, EveryPassGivesTheBytesOfThePerPixelOperations) {
             ReferencePass(m.pass, m.pass == 1 ? *picture : *frameSource, *expected, v.degrees, 23, 17,
                           v.frameW, v.frameH);
             EXPECT_EQ(fast, PixelBytes(*expected))
-                << "pass " << m.pass << " " << m.global->toStdString() << " at " << v.degrees;
+                << "pass " << m.pass << " " << m.global->toStdString() << " at " << v.degrees
+                << (vectors ? "" : " without vectors");
             *m.global = QString();
         }
+      }
     }
     // The colour shift rides on pass 1.
     SigmaY = 20, SigmaU = 12, SigmaV = 30;

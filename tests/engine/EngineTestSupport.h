@@ -84,9 +84,11 @@ protected:
         InitAve();
         SetFrameFitQuery(nullptr);
         SetEngineWorkers(1);
+        AllowVectorPasses(true);
     }
     void TearDown() override {
         SetEngineWorkers(0);
+        AllowVectorPasses(true);
         SetFrameFitQuery(nullptr);
     }
 };

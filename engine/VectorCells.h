@@ -1,0 +1,46 @@
+#pragma once
+// Pixels as vectors of doubles (blue, green, red and an unused lane), for the
+// vector forms of the passes. Included only by the files built with AVX2.
+#include "PassSetup.h"
+#include "PixelKernels.h"
+
+#include <immintrin.h>
+
+#include <cstdint>
+#include <cstring>
+
+namespace {
+
+typedef double Double4 __attribute__((vector_size(32)));
+
+template <class V>
+ENGINE_INLINE V Splat(double x) {
+    V v;
+    for (unsigned i = 0; i < sizeof(V) / sizeof(double); ++i)
+        v[i] = x;
+    return v;
+}
+
+ENGINE_INLINE Double4 FromBytes(std::uint32_t bytes) {
+    return Double4(_mm256_cvtepi32_pd(_mm_cvtepu8_epi32(_mm_cvtsi32_si128(static_cast<int>(bytes)))));
+}
+
+// Blue, green and red of the pixel at p as doubles.
+ENGINE_INLINE Double4 Cell(const unsigned char* p) {
+    return FromBytes(p[0] | (std::uint32_t(p[1]) << 8) | (std::uint32_t(p[2]) << 16));
+}
+
+// The same with one read of four bytes, for a pixel that is not the last of
+// its row (the fourth byte would lie past the picture there).
+ENGINE_INLINE Double4 InnerCell(const unsigned char* p) {
+    std::uint32_t bytes;
+    std::memcpy(&bytes, p, 4);
+    return FromBytes(bytes);
+}
+
+// The three sums made bytes as ToByte does and stored as pixel i.
+ENGINE_INLINE void StoreBytes(unsigned char* out, int i, const Double4& sum) {
+    Store(out, i, ToByte(sum[2]), ToByte(sum[1]), ToByte(sum[0]));
+}
+
+}  // namespace
