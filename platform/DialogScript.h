@@ -17,7 +17,8 @@
 // With nothing queued for its kind a window gives its "closed" answer: a
 // message box DefaultAnswer(type), a file or print dialog is cancelled, a
 // form is closed without a button (result 0). Only one script may be alive
-// at a time.
+// at a time. Without a live script the real window opens and waits for a
+// user, so a test keeps one alive wherever the code may show a window.
 #include <QString>
 #include <QStringList>
 
