@@ -4,8 +4,9 @@
 
 #include <memory>
 
-// Windows-style attribute bits. Linux maps onto them: no write permission
-// faReadOnly, a name starting with '.' faHidden, a folder faDirectory, a
+// Windows-style attribute bits. Linux maps onto them: no write bit for the
+// caller's class of user (owner, group, others; as a flag, so also for the
+// superuser) faReadOnly, a name starting with '.' faHidden, a folder faDirectory, a
 // file that is neither a folder nor a regular file (device, pipe, socket)
 // faDevice, a symbolic link faSymLink, and faNormal for a regular file with
 // no other bit.

@@ -127,10 +127,16 @@ bool TryExactPalette(const QImage& picture, IndexedPicture& indexed) {
     std::unordered_map<uint32_t, GifPixelType> index;
     indexed.pixels.resize(size_t(picture.width()) * size_t(picture.height()));
     size_t p = 0;
+    uint32_t previousKey = 0;
     for (int y = 0; y < picture.height(); ++y) {
         const unsigned char* bgr = picture.constScanLine(y);
         for (int x = 0; x < picture.width(); ++x, bgr += 3) {
             const uint32_t key = uint32_t(bgr[2]) << 16 | uint32_t(bgr[1]) << 8 | bgr[0];
+            if (p > 0 && key == previousKey) {  // runs of one colour are common
+                indexed.pixels[p] = indexed.pixels[p - 1];
+                ++p;
+                continue;
+            }
             auto found = index.find(key);
             if (found == index.end()) {
                 if (index.size() == 256)
@@ -138,6 +144,7 @@ bool TryExactPalette(const QImage& picture, IndexedPicture& indexed) {
                 found = index.emplace(key, GifPixelType(index.size())).first;
                 indexed.colours.push_back(GifColorType{bgr[2], bgr[1], bgr[0]});
             }
+            previousKey = key;
             indexed.pixels[p++] = found->second;
         }
     }

@@ -55,9 +55,9 @@ struct JpegReader {
     ~JpegReader() { jpeg_destroy_decompress(&info); }
 };
 
-// Reads the header and starts decompression: afterwards output_width,
-// output_height and out_color_space tell what the rows will hold.
-bool StartReading(JpegReader& reader, const unsigned char* data, size_t size) {
+// Reads the header: afterwards image_width, image_height and
+// out_color_space tell what the rows will hold.
+bool ReadHeader(JpegReader& reader, const unsigned char* data, size_t size) {
     InstallErrorHandler(reader.error, reinterpret_cast<j_common_ptr>(&reader.info));
     if (setjmp(reader.error.jump))
         return false;
@@ -66,15 +66,17 @@ bool StartReading(JpegReader& reader, const unsigned char* data, size_t size) {
     jpeg_read_header(&reader.info, TRUE);
     const bool cmyk = reader.info.jpeg_color_space == JCS_CMYK || reader.info.jpeg_color_space == JCS_YCCK;
     reader.info.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_BGR;
-    jpeg_start_decompress(&reader.info);
     return true;
 }
 
-// Reads every row into `first` (rows `stride` bytes apart), `components`
-// bytes a pixel as the output colour space has them.
+// Decodes every row into `first` (rows `stride` bytes apart), as many bytes
+// a pixel as the output colour space has. Decompression starts only here,
+// once the caller has accepted the size: a progressive file makes libjpeg
+// fill a buffer for the whole picture at the start.
 bool ReadRows(JpegReader& reader, unsigned char* first, qsizetype stride) {
     if (setjmp(reader.error.jump))
         return false;
+    jpeg_start_decompress(&reader.info);
     while (reader.info.output_scanline < reader.info.output_height) {
         JSAMPROW row = first + stride * qsizetype(reader.info.output_scanline);
         jpeg_read_scanlines(&reader.info, &row, 1);
@@ -170,10 +172,10 @@ void TJPEGImage::SetCompressionQuality(int quality) {
 void TJPEGImage::LoadFromFile(const QString& fileName) {
     const PictureFileBytes bytes(fileName, kFormat);
     JpegReader reader;
-    if (!StartReading(reader, bytes.Data(), bytes.Size()))
+    if (!ReadHeader(reader, bytes.Data(), bytes.Size()))
         ThrowPictureReadError(fileName, kFormat, QString::fromLocal8Bit(reader.error.message));
-    const int width = int(reader.info.output_width);
-    const int height = int(reader.info.output_height);
+    const int width = int(reader.info.image_width);  // at most 65500 each
+    const int height = int(reader.info.image_height);
     const bool cmyk = reader.info.out_color_space == JCS_CMYK;
     QImage rows = AllocatePicture(width, height, cmyk ? QImage::Format_RGBA8888 : QImage::Format_BGR888,
                                   fileName, kFormat);

@@ -19,8 +19,8 @@ namespace {
 
 const QString kFormat = QStringLiteral("TIFF");
 
-// libtiff works on a TIFF in memory through these procedures: the mapped
-// file when reading, a growing byte array when writing.
+// libtiff works on a TIFF in memory through these procedures: the bytes of
+// the file when reading, a growing byte array when writing.
 struct TiffMemory {
     const unsigned char* data = nullptr;  // reading
     QByteArray* output = nullptr;         // writing
@@ -219,11 +219,17 @@ void TWICImage::LoadFromFile(const QString& fileName) {
         return;
     }
     // libtiff delivers each pixel as a 32-bit word with red in the low byte
-    // and alpha premultiplied: in memory RGBA on a little-endian machine.
+    // and alpha premultiplied: in memory RGBA on a little-endian machine. A
+    // picture without an alpha sample is taken as opaque, which spares the
+    // composition over white.
     constexpr bool kLittleEndian = Q_BYTE_ORDER == Q_LITTLE_ENDIAN;
-    QImage picture = AllocatePicture(w, h, kLittleEndian ? QImage::Format_RGBA8888_Premultiplied
-                                                   : QImage::Format_ARGB32_Premultiplied,
-                                     fileName, kFormat);
+    uint16_t extraSamples = 0;
+    uint16_t* extraTypes = nullptr;
+    TIFFGetFieldDefaulted(tiff.get(), TIFFTAG_EXTRASAMPLES, &extraSamples, &extraTypes);
+    const QImage::Format format = extraSamples > 0
+        ? (kLittleEndian ? QImage::Format_RGBA8888_Premultiplied : QImage::Format_ARGB32_Premultiplied)
+        : (kLittleEndian ? QImage::Format_RGBX8888 : QImage::Format_RGB32);
+    QImage picture = AllocatePicture(w, h, format, fileName, kFormat);
     if (!TIFFReadRGBAImageOriented(tiff.get(), width, height, reinterpret_cast<uint32_t*>(picture.bits()),
                                    ORIENTATION_TOPLEFT, 1))
         ThrowPictureReadError(fileName, kFormat, ReasonOr(error, "the picture data is damaged"));

@@ -47,9 +47,12 @@ QByteArray HugeSample(Format format) {
         break;
     }
     case Format::Jpeg: {
-        const qsizetype sof = bytes.indexOf(QByteArray("\xFF\xC0", 2));
-        bytes[sof + 5] = char(0xFF); bytes[sof + 6] = char(0xF0);  // height 65520
-        bytes[sof + 7] = char(0xFF); bytes[sof + 8] = char(0xF0);  // width 65520
+        // Progressive, where libjpeg would fill a buffer for the whole
+        // picture before the first row.
+        bytes = JpegSample(JpegKind::Colour, true);
+        const qsizetype sof = bytes.indexOf(QByteArray("\xFF\xC2", 2));
+        bytes[sof + 5] = char(0xFF); bytes[sof + 6] = char(0xD0);  // height 65488
+        bytes[sof + 7] = char(0xFF); bytes[sof + 8] = char(0xD0);  // width 65488
         break;
     }
     case Format::Gif:

@@ -221,3 +221,22 @@ TEST(PictureSaving, TheWicPictureWritesTiffOnly) {
     EXPECT_EQ(tiff.ImageFormat(), wifTiff);
     EXPECT_THROW(tiff.SetImageFormat(wifPng), Exception);
 }
+
+TEST(PictureSaving, GifKeepsTheExactColoursOfAPictureWithFewColoursInRuns) {
+    QTemporaryDir dir;
+    TBitmap source;
+    source.SetSize(30, 4);
+    const auto colourAt = [](int x, int y) { return x < 10 ? QColor(1, 2, 3) : x < 25 ? QColor(250, 0, 7) : QColor(y, 99, 200); };
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 30; ++x) {
+            const QColor c = colourAt(x, y);
+            unsigned char* p = source.ScanLine(y) + 3 * x;
+            p[0] = uchar(c.blue()); p[1] = uchar(c.green()); p[2] = uchar(c.red());
+        }
+    TGIFImage gif;
+    gif.Assign(&source);
+    gif.SaveToFile(dir.filePath(QStringLiteral("runs.gif")));
+    TGIFImage back;
+    back.LoadFromFile(dir.filePath(QStringLiteral("runs.gif")));
+    EXPECT_EQ(LargestDifference(back, colourAt, 30, 4), 0);
+}
