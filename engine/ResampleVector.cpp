@@ -136,6 +136,30 @@ ENGINE_INLINE Double4 WeightedSum(const Double4* block, int stride, const typena
     return sum;
 }
 
+// Several pixels summed side by side: each keeps its own order of
+// additions, while their chains of dependent additions overlap in time.
+template <int M, int N>
+ENGINE_INLINE void WeightedSums(const Double4* const (&blocks)[M], int stride,
+                                const typename Window<N>::Doubles (&wx)[M],
+                                const typename Window<N>::Doubles (&wy)[M], Double4 (&sums)[M]) {
+#pragma GCC unroll 4
+    for (int m = 0; m < M; ++m)
+        sums[m] = Splat<Double4>(0.0);
+#pragma GCC unroll 6
+    for (int k = 0; k < N; ++k) {
+        typename Window<N>::Doubles w[M];
+#pragma GCC unroll 4
+        for (int m = 0; m < M; ++m)
+            w[m] = wx[m] * wy[m][k];
+#pragma GCC unroll 6
+        for (int l = 0; l < N; ++l) {
+#pragma GCC unroll 4
+            for (int m = 0; m < M; ++m)
+                sums[m] = sums[m] + blocks[m][k * stride + l] * Splat<Double4>(w[m][l]);
+        }
+    }
+}
+
 // The block of one pixel read straight from the source rows.
 template <int Mode, int N>
 ENGINE_INLINE Double4 DirectSum(const Pass& p, double sx, double sy) {
@@ -161,6 +185,20 @@ ENGINE_INLINE Double4 DirectSum(const Pass& p, double sx, double sy) {
         }
     }
     return sum;
+}
+
+// Pixels summed side by side where they all lie on the picture: four with
+// a 4 x 4 window, two with the 6 x 6 window, whose weights take more
+// registers.
+template <int N>
+constexpr int Together = N <= 4 ? 4 : 2;
+
+template <int M>
+ENGINE_INLINE bool AllOnPicture(const bool* onPicture) {
+    bool all = true;
+    for (int m = 0; m < M; ++m)
+        all = all && onPicture[m];
+    return all;
 }
 
 template <int Mode, int N>
@@ -191,8 +229,10 @@ void ResampleTile(const Pass& p, const ColourShift& shift, int firstRow, int end
         for (int y = 0; y < height; ++y) {
             const unsigned char* row = p.srcRows[ClampIndex(int(y0) + y, p.srcH - 1)];
             Double4* cell = t.cells.data() + size_t(y) * size_t(width);
-            for (int x = 0; x < width; ++x)
-                cell[x] = Cell(row + 3 * ClampIndex(int(x0) + x, p.srcW - 1));
+            for (int x = 0; x < width; ++x) {
+                const int col = ClampIndex(int(x0) + x, p.srcW - 1);
+                cell[x] = col < p.srcW - 1 ? InnerCell(row + 3 * col) : Cell(row + 3 * col);
+            }
         }
     }
     for (int r = firstRow, at = 0; r < endRow; ++r) {
@@ -203,6 +243,26 @@ void ResampleTile(const Pass& p, const ColourShift& shift, int firstRow, int end
                 continue;
             }
             const double sx = t.sx[at], sy = t.sy[at];
+            if (buffered && i + Together<N> <= end && AllOnPicture<Together<N>>(t.onPicture + at)) {
+                const Double4* blocks[Together<N>];
+                typename Window<N>::Doubles wx[Together<N>], wy[Together<N>];
+#pragma GCC unroll 4
+                for (int m = 0; m < Together<N>; ++m) {
+                    const int bx = static_cast<int>(t.sx[at + m]) + 1 - N / 2;
+                    const int by = static_cast<int>(t.sy[at + m]) + 1 - N / 2;
+                    blocks[m] = t.cells.data() + size_t(by - y0) * size_t(width) + size_t(bx - x0);
+                    wx[m] = WindowWeights<Mode, N>(bx, t.sx[at + m]);
+                    wy[m] = WindowWeights<Mode, N>(by, t.sy[at + m]);
+                }
+                Double4 sums[Together<N>];
+                WeightedSums<Together<N>, N>(blocks, int(width), wx, wy, sums);
+#pragma GCC unroll 4
+                for (int m = 0; m < Together<N>; ++m)
+                    StoreSum(shift, shiftOn, out, i + m, sums[m]);
+                i += Together<N> - 1;
+                at += Together<N> - 1;
+                continue;
+            }
             Double4 sum;
             if (buffered) {
                 const int firstX = static_cast<int>(sx) + 1 - N / 2;
@@ -220,27 +280,10 @@ void ResampleTile(const Pass& p, const ColourShift& shift, int firstRow, int end
 
 template <int Mode, int N>
 void ResamplePassVector(const Pass& p, const ColourShift& shift) {
-    if constexpr (N == 2) {
-        // A 2 x 2 block is cheaper to read directly than to convert ahead.
-        const bool shiftOn = shift.Active();
-        ForEachTile(p, [&](int r, int first, int end) {
-            double ps, pc;
-            p.RowTerms(r, &ps, &pc);
-            unsigned char* out = p.dstRows[r];
-            for (int i = first; i < end; ++i) {
-                double sx, sy;
-                if (p.LimitedPoint(i, ps, pc, &sx, &sy))
-                    StoreSum(shift, shiftOn, out, i, DirectSum<Mode, N>(p, sx, sy));
-                else
-                    StoreGrey(out, i);
-            }
-        });
-    } else {
-        ForEachBand(p.dstH, TileSide, [&](int firstRow, int endRow) {
-            for (int first = 0; first < p.dstW; first += TileSide)
-                ResampleTile<Mode, N>(p, shift, firstRow, endRow, first, std::min(p.dstW, first + TileSide));
-        });
-    }
+    ForEachBand(p.dstH, TileSide, [&](int firstRow, int endRow) {
+        for (int first = 0; first < p.dstW; first += TileSide)
+            ResampleTile<Mode, N>(p, shift, firstRow, endRow, first, std::min(p.dstW, first + TileSide));
+    });
 }
 
 }  // namespace
