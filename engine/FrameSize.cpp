@@ -4,6 +4,7 @@
 #include "Geometry.h"
 #include "ParallelRows.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <utility>
@@ -73,21 +74,28 @@ void Rotate90(TBitmap* src, TBitmap* dst, int turnType) {
         for (int y = 0; y < turned.Height(); ++y)
             rows[static_cast<size_t>(y)] = turned.ScanLine(y);
         const TBitmap* source = src;
-        // Each source row lands in its own row or column of the result, so
-        // the rows can be copied on several cores at once.
-        ForEachRow(hs, [&](int y) {
-            const unsigned char* from = source->ScanLine(y);
-            for (int x = 0; x < ws; ++x) {
-                int tx = x, ty = y;
-                switch (turnType) {
-                case TurnLeft: tx = y; ty = ws - 1 - x; break;
-                case TurnRight: tx = hs - 1 - y; ty = x; break;
-                case Turn180: tx = ws - 1 - x; ty = hs - 1 - y; break;
-                case MirrorTopBottom: ty = hs - 1 - y; break;
-                case MirrorLeftRight: tx = ws - 1 - x; break;
-                default: break;
+        // Each source pixel lands in its own place of the result, so bands
+        // of source rows are copied on several cores at once; a quarter turn
+        // writes columns, so a band goes across in blocks that stay cached.
+        constexpr int Band = 64;
+        ForEachBand(hs, Band, [&](int firstRow, int endRow) {
+            for (int firstX = 0; firstX < ws; firstX += Band) {
+                const int endX = std::min(ws, firstX + Band);
+                for (int y = firstRow; y < endRow; ++y) {
+                    const unsigned char* from = source->ScanLine(y);
+                    for (int x = firstX; x < endX; ++x) {
+                        int tx = x, ty = y;
+                        switch (turnType) {
+                        case TurnLeft: tx = y; ty = ws - 1 - x; break;
+                        case TurnRight: tx = hs - 1 - y; ty = x; break;
+                        case Turn180: tx = ws - 1 - x; ty = hs - 1 - y; break;
+                        case MirrorTopBottom: ty = hs - 1 - y; break;
+                        case MirrorLeftRight: tx = ws - 1 - x; break;
+                        default: break;
+                        }
+                        std::memcpy(rows[static_cast<size_t>(ty)] + 3 * tx, from + 3 * x, 3);
+                    }
                 }
-                std::memcpy(rows[static_cast<size_t>(ty)] + 3 * tx, from + 3 * x, 3);
             }
         });
     }

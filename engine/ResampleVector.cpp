@@ -49,6 +49,15 @@ ENGINE_INLINE V CubicV(double a, double b, double c, double d, V x) {
     return ((c * x) + ((a * x * x * x) + (b * x * x))) + d;
 }
 
+// Four entries of a Lanczos table at once, 0.0 for an index outside 0..399
+// as LanczosEntry gives.
+ENGINE_INLINE Double4 TableEntries(const std::array<double, 400>& table, Int4 index) {
+    const __m128i i = __m128i(index);
+    const __m128i inside = _mm_and_si128(_mm_cmpgt_epi32(i, _mm_set1_epi32(-1)), _mm_cmplt_epi32(i, _mm_set1_epi32(400)));
+    const __m256d mask = _mm256_castsi256_pd(_mm256_cvtepi32_epi64(inside));
+    return Double4(_mm256_mask_i32gather_pd(_mm256_setzero_pd(), table.data(), i, mask, 8));
+}
+
 // The kernel weights of the window's distances, lane by lane as KernelWeight.
 template <int Mode, int N, class V>
 ENGINE_INLINE V WeightsOf(V x) {
@@ -80,8 +89,12 @@ ENGINE_INLINE V WeightsOf(V x) {
         const auto& table = Mode == 3 ? Lanczos2Table : Lanczos3Table;
         const auto index = __builtin_convertvector(x * 100.0, typename Window<N>::Ints);
         V w;
-        for (int l = 0; l < N; ++l)
-            w[l] = LanczosEntry(table, index[l]);
+        for (unsigned half = 0; half < sizeof(V) / sizeof(Double4); ++half) {
+            Int4 quarter;
+            std::memcpy(&quarter, reinterpret_cast<const char*>(&index) + half * sizeof(Int4), sizeof quarter);
+            const Double4 entries = TableEntries(table, quarter);
+            std::memcpy(reinterpret_cast<char*>(&w) + half * sizeof(Double4), &entries, sizeof entries);
+        }
         return w;
     }
 }

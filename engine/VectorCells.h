@@ -38,9 +38,15 @@ ENGINE_INLINE Double4 InnerCell(const unsigned char* p) {
     return FromBytes(bytes);
 }
 
-// The three sums made bytes as ToByte does and stored as pixel i.
+// The three sums made bytes as ToByte does (below 0 gives 0, above 255 gives
+// 255, the rest truncated) and stored as pixel i.
 ENGINE_INLINE void StoreBytes(unsigned char* out, int i, const Double4& sum) {
-    Store(out, i, ToByte(sum[2]), ToByte(sum[1]), ToByte(sum[0]));
+    const __m256d held = _mm256_min_pd(_mm256_max_pd(__m256d(sum), _mm256_setzero_pd()), _mm256_set1_pd(255.0));
+    const __m128i words = _mm256_cvttpd_epi32(held);
+    const __m128i halves = _mm_packus_epi32(words, words);
+    const std::uint32_t bytes = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(halves, halves)));
+    std::memcpy(out + 3 * i, &bytes, 2);
+    out[3 * i + 2] = static_cast<unsigned char>(bytes >> 16);
 }
 
 }  // namespace

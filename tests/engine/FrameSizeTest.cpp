@@ -79,9 +79,20 @@ TEST_F(FrameSize, QuarterTurnsAndMirrorsMoveEveryPixel) {
     }
 }
 
+TEST_F(FrameSize, QuarterTurnOfAPictureLargerThanTheCopyBlocks) {
+    auto src = NoisePicture(130, 70);
+    TBitmap dst;
+    Rotate90(src.get(), &dst, TurnLeft);
+    ASSERT_EQ(std::pair(dst.Width(), dst.Height()), std::pair(70, 130));
+    for (int y = 0; y < 70; ++y)
+        for (int x = 0; x < 130; ++x)
+            ASSERT_EQ(PixelAt(dst, y, 129 - x), PixelAt(*src, x, y)) << x << "," << y;
+}
+
 TEST_F(FrameSize, TurnsUndoEachOtherInPlace) {
-    auto original = NoisePicture(7, 4);
-    auto pic = NoisePicture(7, 4);
+    SetEngineWorkers(0);
+    auto original = NoisePicture(130, 70);
+    auto pic = NoisePicture(130, 70);
     const std::vector<unsigned char> bytes = PixelBytes(*original);
     const std::pair<int, int> roundTrips[] = {
         {TurnLeft, TurnRight}, {Turn180, Turn180}, {MirrorTopBottom, MirrorTopBottom},
@@ -92,7 +103,7 @@ TEST_F(FrameSize, TurnsUndoEachOtherInPlace) {
         EXPECT_NE(PixelBytes(*pic), bytes) << there;
         Rotate90(pic.get(), pic.get(), back);
         EXPECT_EQ(PixelBytes(*pic), bytes) << there;
-        EXPECT_EQ(pic->Width(), 7);
+        EXPECT_EQ(pic->Width(), 130);
     }
     auto single = FlatPicture(1, 1, {9, 8, 7});
     for (int type = 0; type <= 6; ++type) {
