@@ -93,7 +93,9 @@ UnicodeString FloatToStrF(double value, TFloatFormat format, int precision, int 
     for (int p = 0; p < integerDigits; ++p)
         result += QChar(digitAt(p));
     if (digits > 0) {
-        result += QLocale().decimalPoint();
+        // The program's read-outs are fixed texts such as "0.00": always a
+        // full stop, whatever the desktop's number format.
+        result += u'.';
         for (int d = 0; d < digits; ++d)
             result += QChar(digitAt(integerDigits + d));
     }

@@ -42,6 +42,9 @@ TEST(SysUtils, FloatToStrFFixedRoundsOnceHalfAwayFromZeroAndWritesTheDecimals) {
         SCOPED_TRACE(c.value);
         EXPECT_EQ(FloatToStrF(c.value, ffFixed, c.precision, c.digits), QString::fromUtf8(c.text));
     }
+    // The read-outs keep their full stop on a desktop that writes commas.
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    EXPECT_EQ(FloatToStrF(15.0, ffFixed, 4, 2), QStringLiteral("15.00"));
     QLocale::setDefault(QLocale::c());
 }
 
