@@ -130,7 +130,7 @@ constexpr int MaxTileCells = 1 << 14;
 struct TileScratch {
     std::vector<Double4> cells;
     double sx[TilePixels], sy[TilePixels];
-    bool onPicture[TilePixels];
+    int x[TilePixels], y[TilePixels];  // sx and sy truncated
 };
 
 thread_local TileScratch scratch;
@@ -206,33 +206,68 @@ ENGINE_INLINE Double4 DirectSum(const Pass& p, double sx, double sy) {
 template <int N>
 constexpr int Together = N <= 4 ? 4 : 2;
 
-template <int M>
-ENGINE_INLINE bool AllOnPicture(const bool* onPicture) {
-    bool all = true;
-    for (int m = 0; m < M; ++m)
-        all = all && onPicture[m];
-    return all;
+// The limited source points of the tile's pixels, four at a time, each lane
+// with the arithmetic of Pass::LimitedPoint, and the smallest and largest of
+// their truncated coordinates. A picture with pixels never gives a point
+// that LimitedPoint refuses (its limits are 0 and the last column and row),
+// so pass 1 samples every frame pixel.
+struct TileBounds {
+    int minX = INT32_MAX, maxX = INT32_MIN, minY = INT32_MAX, maxY = INT32_MIN;
+};
+
+ENGINE_INLINE TileBounds TilePoints(const Pass& p, TileScratch& t, int firstRow, int endRow, int first, int end) {
+    const Double4 zero = Splat<Double4>(0.0), K = Splat<Double4>(p.K), J = Splat<Double4>(p.J);
+    const Double4 w = Splat<Double4>(p.srcW), h = Splat<Double4>(p.srcH);
+    const Double4 lastX = Splat<Double4>(p.srcW - 1), lastY = Splat<Double4>(p.srcH - 1);
+    Int4 lowX = Int4{} + INT32_MAX, highX = Int4{} + INT32_MIN, lowY = lowX, highY = highX;
+    TileBounds bounds;
+    for (int r = firstRow, at = 0; r < endRow; ++r) {
+        double ps, pc;
+        p.RowTerms(r, &ps, &pc);
+        const Double4 ps4 = Splat<Double4>(ps), pc4 = Splat<Double4>(pc);
+        int i = first;
+        for (; i + 4 <= end; i += 4, at += 4) {
+            Double4 qc, qs;
+            std::memcpy(&qc, p.qc + i, sizeof qc);
+            std::memcpy(&qs, p.qs + i, sizeof qs);
+            const Double4 x = (qc - ps4) + K;
+            const Double4 y = (qs + pc4) + J;
+            const Double4 sx = x < zero ? zero : (x > w ? lastX : x);
+            const Double4 sy = y < zero ? zero : (y > h ? lastY : y);
+            const Int4 ix = __builtin_convertvector(sx, Int4), iy = __builtin_convertvector(sy, Int4);
+            std::memcpy(t.sx + at, &sx, sizeof sx);
+            std::memcpy(t.sy + at, &sy, sizeof sy);
+            std::memcpy(t.x + at, &ix, sizeof ix);
+            std::memcpy(t.y + at, &iy, sizeof iy);
+            lowX = ix < lowX ? ix : lowX;
+            highX = ix > highX ? ix : highX;
+            lowY = iy < lowY ? iy : lowY;
+            highY = iy > highY ? iy : highY;
+        }
+        for (; i < end; ++i, ++at) {
+            p.LimitedPoint(i, ps, pc, &t.sx[at], &t.sy[at]);
+            t.x[at] = static_cast<int>(t.sx[at]);
+            t.y[at] = static_cast<int>(t.sy[at]);
+            bounds.minX = std::min(bounds.minX, t.x[at]);
+            bounds.maxX = std::max(bounds.maxX, t.x[at]);
+            bounds.minY = std::min(bounds.minY, t.y[at]);
+            bounds.maxY = std::max(bounds.maxY, t.y[at]);
+        }
+    }
+    for (int lane = 0; lane < 4; ++lane) {
+        bounds.minX = std::min(bounds.minX, lowX[lane]);
+        bounds.maxX = std::max(bounds.maxX, highX[lane]);
+        bounds.minY = std::min(bounds.minY, lowY[lane]);
+        bounds.maxY = std::max(bounds.maxY, highY[lane]);
+    }
+    return bounds;
 }
 
 template <int Mode, int N>
 void ResampleTile(const Pass& p, const ColourShift& shift, int firstRow, int endRow, int first, int end) {
     TileScratch& t = scratch;
     const bool shiftOn = shift.Active();
-    int minX = INT32_MAX, maxX = INT32_MIN, minY = INT32_MAX, maxY = INT32_MIN;
-    for (int r = firstRow, at = 0; r < endRow; ++r) {
-        double ps, pc;
-        p.RowTerms(r, &ps, &pc);
-        for (int i = first; i < end; ++i, ++at) {
-            t.onPicture[at] = p.LimitedPoint(i, ps, pc, &t.sx[at], &t.sy[at]);
-            if (!t.onPicture[at])
-                continue;
-            const int x = static_cast<int>(t.sx[at]), y = static_cast<int>(t.sy[at]);
-            minX = std::min(minX, x);
-            maxX = std::max(maxX, x);
-            minY = std::min(minY, y);
-            maxY = std::max(maxY, y);
-        }
-    }
+    const auto [minX, maxX, minY, maxY] = TilePoints(p, t, firstRow, endRow, first, end);
     // The cells of every block: columns x0 .. x0 + width - 1, rows y0 ...
     const std::int64_t x0 = std::int64_t(minX) + 1 - N / 2, y0 = std::int64_t(minY) + 1 - N / 2;
     const std::int64_t width = std::int64_t(maxX) + N / 2 - x0 + 1, height = std::int64_t(maxY) + N / 2 - y0 + 1;
@@ -251,18 +286,14 @@ void ResampleTile(const Pass& p, const ColourShift& shift, int firstRow, int end
     for (int r = firstRow, at = 0; r < endRow; ++r) {
         unsigned char* out = p.dstRows[r];
         for (int i = first; i < end; ++i, ++at) {
-            if (!t.onPicture[at]) {
-                StoreGrey(out, i);
-                continue;
-            }
             const double sx = t.sx[at], sy = t.sy[at];
-            if (buffered && i + Together<N> <= end && AllOnPicture<Together<N>>(t.onPicture + at)) {
+            if (buffered && i + Together<N> <= end) {
                 const Double4* blocks[Together<N>];
                 typename Window<N>::Doubles wx[Together<N>], wy[Together<N>];
 #pragma GCC unroll 4
                 for (int m = 0; m < Together<N>; ++m) {
-                    const int bx = static_cast<int>(t.sx[at + m]) + 1 - N / 2;
-                    const int by = static_cast<int>(t.sy[at + m]) + 1 - N / 2;
+                    const int bx = t.x[at + m] + 1 - N / 2;
+                    const int by = t.y[at + m] + 1 - N / 2;
                     blocks[m] = t.cells.data() + size_t(by - y0) * size_t(width) + size_t(bx - x0);
                     wx[m] = WindowWeights<Mode, N>(bx, t.sx[at + m]);
                     wy[m] = WindowWeights<Mode, N>(by, t.sy[at + m]);
@@ -278,8 +309,8 @@ void ResampleTile(const Pass& p, const ColourShift& shift, int firstRow, int end
             }
             Double4 sum;
             if (buffered) {
-                const int firstX = static_cast<int>(sx) + 1 - N / 2;
-                const int firstY = static_cast<int>(sy) + 1 - N / 2;
+                const int firstX = t.x[at] + 1 - N / 2;
+                const int firstY = t.y[at] + 1 - N / 2;
                 const Double4* block = t.cells.data() + size_t(firstY - y0) * size_t(width) + size_t(firstX - x0);
                 sum = WeightedSum<N>(block, int(width), WindowWeights<Mode, N>(firstX, sx),
                                      WindowWeights<Mode, N>(firstY, sy));
