@@ -206,6 +206,29 @@ ENGINE_INLINE Double4 DirectSum(const Pass& p, double sx, double sy) {
 template <int N>
 constexpr int Together = N <= 4 ? 4 : 2;
 
+// The source columns x0 .. x0 + width - 1 of one row as cells, the columns
+// beyond the picture repeating its edge pixels as the block gathering does.
+ENGINE_INLINE void ConvertRow(const unsigned char* row, int srcW, int x0, int width, Double4* cell) {
+    int x = 0;
+    auto one = [&](int x) {
+        const int col = ClampIndex(x0 + x, srcW - 1);
+        cell[x] = col < srcW - 1 ? InnerCell(row + 3 * col) : Cell(row + 3 * col);
+    };
+    for (; x < width && x0 + x <= 0; ++x)
+        one(x);
+    // Four pixels from one read of 16 bytes, while those lie in the row.
+    for (; x + 4 <= width && x0 + x + 5 <= srcW; x += 4) {
+        __m128i bytes;
+        std::memcpy(&bytes, row + 3 * (x0 + x), sizeof bytes);
+        cell[x] = Double4(_mm256_cvtepi32_pd(_mm_cvtepu8_epi32(bytes)));
+        cell[x + 1] = Double4(_mm256_cvtepi32_pd(_mm_cvtepu8_epi32(_mm_srli_si128(bytes, 3))));
+        cell[x + 2] = Double4(_mm256_cvtepi32_pd(_mm_cvtepu8_epi32(_mm_srli_si128(bytes, 6))));
+        cell[x + 3] = Double4(_mm256_cvtepi32_pd(_mm_cvtepu8_epi32(_mm_srli_si128(bytes, 9))));
+    }
+    for (; x < width; ++x)
+        one(x);
+}
+
 // The limited source points of the tile's pixels, four at a time, each lane
 // with the arithmetic of Pass::LimitedPoint, and the smallest and largest of
 // their truncated coordinates. A picture with pixels never gives a point
@@ -274,14 +297,9 @@ void ResampleTile(const Pass& p, const ColourShift& shift, int firstRow, int end
     const bool buffered = minX <= maxX && width * height <= MaxTileCells;
     if (buffered) {
         t.cells.resize(size_t(width * height));
-        for (int y = 0; y < height; ++y) {
-            const unsigned char* row = p.srcRows[ClampIndex(int(y0) + y, p.srcH - 1)];
-            Double4* cell = t.cells.data() + size_t(y) * size_t(width);
-            for (int x = 0; x < width; ++x) {
-                const int col = ClampIndex(int(x0) + x, p.srcW - 1);
-                cell[x] = col < p.srcW - 1 ? InnerCell(row + 3 * col) : Cell(row + 3 * col);
-            }
-        }
+        for (int y = 0; y < height; ++y)
+            ConvertRow(p.srcRows[ClampIndex(int(y0) + y, p.srcH - 1)], p.srcW, int(x0), int(width),
+                       t.cells.data() + size_t(y) * size_t(width));
     }
     for (int r = firstRow, at = 0; r < endRow; ++r) {
         unsigned char* out = p.dstRows[r];
