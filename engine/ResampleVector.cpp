@@ -149,27 +149,53 @@ ENGINE_INLINE Double4 WeightedSum(const Double4* block, int stride, const typena
     return sum;
 }
 
-// Several pixels summed side by side: each keeps its own order of
-// additions, while their chains of dependent additions overlap in time.
+// True when the window's weights are those of a point on a whole cell: 1 at
+// the cell under it, 0 (of either sign) at the others. Every product of
+// such a row or column of the block is then 0, or a weight of the other
+// axis times 1, so the sum takes only the line through that cell: a term 0
+// leaves a sum unchanged (at most the sign of a zero sum, which makes the
+// same byte). Points limited to the picture's edge all lie on whole cells.
+template <int N>
+ENGINE_INLINE bool OnWholeCell(const typename Window<N>::Doubles& w) {
+    using W = Window<N>;
+    const auto unit = __builtin_convertvector(W::Steps == N / 2 - 1, typename W::Doubles) * -1.0;
+    unsigned equal = 0;
+    for (unsigned half = 0; half < sizeof(w) / sizeof(Double4); ++half) {
+        __m256d a, b;
+        std::memcpy(&a, reinterpret_cast<const char*>(&w) + half * sizeof a, sizeof a);
+        std::memcpy(&b, reinterpret_cast<const char*>(&unit) + half * sizeof b, sizeof b);
+        equal |= unsigned(_mm256_movemask_pd(_mm256_cmp_pd(a, b, _CMP_EQ_OQ))) << (4 * half);
+    }
+    return (equal & ((1u << N) - 1)) == (1u << N) - 1;
+}
+
+// Adds to the sums of several pixels one line of their blocks: cells
+// offset, offset + step, ... times the given weights.
 template <int M, int N>
-ENGINE_INLINE void WeightedSums(const Double4* const (&blocks)[M], int stride,
-                                const typename Window<N>::Doubles (&wx)[M],
-                                const typename Window<N>::Doubles (&wy)[M], Double4 (&sums)[M]) {
+ENGINE_INLINE void AddLine(const Double4* const (&blocks)[M], int offset, int step,
+                           const typename Window<N>::Doubles (&weights)[M], Double4 (&sums)[M]) {
+#pragma GCC unroll 6
+    for (int j = 0; j < N; ++j) {
 #pragma GCC unroll 4
-    for (int m = 0; m < M; ++m)
-        sums[m] = Splat<Double4>(0.0);
+        for (int m = 0; m < M; ++m)
+            sums[m] = sums[m] + blocks[m][offset + j * step] * Splat<Double4>(weights[m][j]);
+    }
+}
+
+// Adds to the sums of several pixels their whole blocks, row by row. Each
+// pixel keeps its own order of additions, while their chains of dependent
+// additions overlap in time.
+template <int M, int N>
+ENGINE_INLINE void AddBlocks(const Double4* const (&blocks)[M], int stride,
+                             const typename Window<N>::Doubles (&wx)[M],
+                             const typename Window<N>::Doubles (&wy)[M], Double4 (&sums)[M]) {
 #pragma GCC unroll 6
     for (int k = 0; k < N; ++k) {
         typename Window<N>::Doubles w[M];
 #pragma GCC unroll 4
         for (int m = 0; m < M; ++m)
             w[m] = wx[m] * wy[m][k];
-#pragma GCC unroll 6
-        for (int l = 0; l < N; ++l) {
-#pragma GCC unroll 4
-            for (int m = 0; m < M; ++m)
-                sums[m] = sums[m] + blocks[m][k * stride + l] * Splat<Double4>(w[m][l]);
-        }
+        AddLine<M, N>(blocks, k * stride, 1, w, sums);
     }
 }
 
@@ -316,8 +342,22 @@ void ResampleTile(const Pass& p, const ColourShift& shift, int firstRow, int end
                     wx[m] = WindowWeights<Mode, N>(bx, t.sx[at + m]);
                     wy[m] = WindowWeights<Mode, N>(by, t.sy[at + m]);
                 }
+                bool wholeX = true, wholeY = true;
+#pragma GCC unroll 4
+                for (int m = 0; m < Together<N>; ++m) {
+                    wholeX = wholeX && OnWholeCell<N>(wx[m]);
+                    wholeY = wholeY && OnWholeCell<N>(wy[m]);
+                }
                 Double4 sums[Together<N>];
-                WeightedSums<Together<N>, N>(blocks, int(width), wx, wy, sums);
+#pragma GCC unroll 4
+                for (int m = 0; m < Together<N>; ++m)
+                    sums[m] = Splat<Double4>(0.0);
+                if (wholeX)
+                    AddLine<Together<N>, N>(blocks, N / 2 - 1, int(width), wy, sums);
+                else if (wholeY)
+                    AddLine<Together<N>, N>(blocks, (N / 2 - 1) * int(width), 1, wx, sums);
+                else
+                    AddBlocks<Together<N>, N>(blocks, int(width), wx, wy, sums);
 #pragma GCC unroll 4
                 for (int m = 0; m < Together<N>; ++m)
                     StoreSum(shift, shiftOn, out, i + m, sums[m]);
