@@ -317,6 +317,9 @@ void ResampleTile(const Pass& p, const ColourShift& shift, int firstRow, int end
     TileScratch& t = scratch;
     const bool shiftOn = shift.Active();
     const auto [minX, maxX, minY, maxY] = TilePoints(p, t, firstRow, endRow, first, end);
+    // Whether the kernel gives exactly 1 and 0 at whole distances: the
+    // weights of every point on whole cells are those of the point 0.
+    const bool unitKernel = OnWholeCell<N>(WindowWeights<Mode, N>(1 - N / 2, 0.0));
     // The cells of every block: columns x0 .. x0 + width - 1, rows y0 ...
     const std::int64_t x0 = std::int64_t(minX) + 1 - N / 2, y0 = std::int64_t(minY) + 1 - N / 2;
     const std::int64_t width = std::int64_t(maxX) + N / 2 - x0 + 1, height = std::int64_t(maxY) + N / 2 - y0 + 1;
@@ -332,26 +335,39 @@ void ResampleTile(const Pass& p, const ColourShift& shift, int firstRow, int end
         for (int i = first; i < end; ++i, ++at) {
             const double sx = t.sx[at], sy = t.sy[at];
             if (buffered && i + Together<N> <= end) {
+                // The weights of an axis whose points lie on whole cells are
+                // not needed: that axis only picks the line through them.
+                // Only table weights, fetched by gathers, are worth the
+                // branches of leaving them out; the others are computed and
+                // then tested.
+                constexpr bool fromTable = Mode == 3 || Mode == 4;
                 const Double4* blocks[Together<N>];
-                typename Window<N>::Doubles wx[Together<N>], wy[Together<N>];
+                bool wholeX = !fromTable || unitKernel, wholeY = wholeX;
 #pragma GCC unroll 4
                 for (int m = 0; m < Together<N>; ++m) {
                     const int bx = t.x[at + m] + 1 - N / 2;
                     const int by = t.y[at + m] + 1 - N / 2;
                     blocks[m] = t.cells.data() + size_t(by - y0) * size_t(width) + size_t(bx - x0);
-                    wx[m] = WindowWeights<Mode, N>(bx, t.sx[at + m]);
-                    wy[m] = WindowWeights<Mode, N>(by, t.sy[at + m]);
+                    if constexpr (fromTable) {
+                        wholeX = wholeX && t.x[at + m] == t.sx[at + m];
+                        wholeY = wholeY && t.y[at + m] == t.sy[at + m];
+                    }
                 }
-                bool wholeX = true, wholeY = true;
-#pragma GCC unroll 4
-                for (int m = 0; m < Together<N>; ++m) {
-                    wholeX = wholeX && OnWholeCell<N>(wx[m]);
-                    wholeY = wholeY && OnWholeCell<N>(wy[m]);
-                }
+                typename Window<N>::Doubles wx[Together<N>], wy[Together<N>];
                 Double4 sums[Together<N>];
 #pragma GCC unroll 4
-                for (int m = 0; m < Together<N>; ++m)
+                for (int m = 0; m < Together<N>; ++m) {
                     sums[m] = Splat<Double4>(0.0);
+                    wx[m] = wy[m] = Splat<typename Window<N>::Doubles>(0.0);
+                    if (!fromTable || wholeX || !wholeY)
+                        wy[m] = WindowWeights<Mode, N>(t.y[at + m] + 1 - N / 2, t.sy[at + m]);
+                    if (!fromTable || !wholeX)
+                        wx[m] = WindowWeights<Mode, N>(t.x[at + m] + 1 - N / 2, t.sx[at + m]);
+                    if constexpr (!fromTable) {
+                        wholeX = wholeX && OnWholeCell<N>(wx[m]);
+                        wholeY = wholeY && OnWholeCell<N>(wy[m]);
+                    }
+                }
                 if (wholeX)
                     AddLine<Together<N>, N>(blocks, N / 2 - 1, int(width), wy, sums);
                 else if (wholeY)
