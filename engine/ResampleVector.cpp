@@ -130,7 +130,7 @@ constexpr int MaxTileCells = 1 << 14;
 struct TileScratch {
     std::vector<Double4> cells;
     double sx[TilePixels], sy[TilePixels];
-    bool onPicture[TilePixels];
+    int x[TilePixels], y[TilePixels];  // sx and sy truncated
 };
 
 thread_local TileScratch scratch;
@@ -149,27 +149,53 @@ ENGINE_INLINE Double4 WeightedSum(const Double4* block, int stride, const typena
     return sum;
 }
 
-// Several pixels summed side by side: each keeps its own order of
-// additions, while their chains of dependent additions overlap in time.
+// True when the window's weights are those of a point on a whole cell: 1 at
+// the cell under it, 0 (of either sign) at the others. Every product of
+// such a row or column of the block is then 0, or a weight of the other
+// axis times 1, so the sum takes only the line through that cell: a term 0
+// leaves a sum unchanged (at most the sign of a zero sum, which makes the
+// same byte). Points limited to the picture's edge all lie on whole cells.
+template <int N>
+ENGINE_INLINE bool OnWholeCell(const typename Window<N>::Doubles& w) {
+    using W = Window<N>;
+    const auto unit = __builtin_convertvector(W::Steps == N / 2 - 1, typename W::Doubles) * -1.0;
+    unsigned equal = 0;
+    for (unsigned half = 0; half < sizeof(w) / sizeof(Double4); ++half) {
+        __m256d a, b;
+        std::memcpy(&a, reinterpret_cast<const char*>(&w) + half * sizeof a, sizeof a);
+        std::memcpy(&b, reinterpret_cast<const char*>(&unit) + half * sizeof b, sizeof b);
+        equal |= unsigned(_mm256_movemask_pd(_mm256_cmp_pd(a, b, _CMP_EQ_OQ))) << (4 * half);
+    }
+    return (equal & ((1u << N) - 1)) == (1u << N) - 1;
+}
+
+// Adds to the sums of several pixels one line of their blocks: cells
+// offset, offset + step, ... times the given weights.
 template <int M, int N>
-ENGINE_INLINE void WeightedSums(const Double4* const (&blocks)[M], int stride,
-                                const typename Window<N>::Doubles (&wx)[M],
-                                const typename Window<N>::Doubles (&wy)[M], Double4 (&sums)[M]) {
+ENGINE_INLINE void AddLine(const Double4* const (&blocks)[M], int offset, int step,
+                           const typename Window<N>::Doubles (&weights)[M], Double4 (&sums)[M]) {
+#pragma GCC unroll 6
+    for (int j = 0; j < N; ++j) {
 #pragma GCC unroll 4
-    for (int m = 0; m < M; ++m)
-        sums[m] = Splat<Double4>(0.0);
+        for (int m = 0; m < M; ++m)
+            sums[m] = sums[m] + blocks[m][offset + j * step] * Splat<Double4>(weights[m][j]);
+    }
+}
+
+// Adds to the sums of several pixels their whole blocks, row by row. Each
+// pixel keeps its own order of additions, while their chains of dependent
+// additions overlap in time.
+template <int M, int N>
+ENGINE_INLINE void AddBlocks(const Double4* const (&blocks)[M], int stride,
+                             const typename Window<N>::Doubles (&wx)[M],
+                             const typename Window<N>::Doubles (&wy)[M], Double4 (&sums)[M]) {
 #pragma GCC unroll 6
     for (int k = 0; k < N; ++k) {
         typename Window<N>::Doubles w[M];
 #pragma GCC unroll 4
         for (int m = 0; m < M; ++m)
             w[m] = wx[m] * wy[m][k];
-#pragma GCC unroll 6
-        for (int l = 0; l < N; ++l) {
-#pragma GCC unroll 4
-            for (int m = 0; m < M; ++m)
-                sums[m] = sums[m] + blocks[m][k * stride + l] * Splat<Double4>(w[m][l]);
-        }
+        AddLine<M, N>(blocks, k * stride, 1, w, sums);
     }
 }
 
@@ -206,69 +232,148 @@ ENGINE_INLINE Double4 DirectSum(const Pass& p, double sx, double sy) {
 template <int N>
 constexpr int Together = N <= 4 ? 4 : 2;
 
-template <int M>
-ENGINE_INLINE bool AllOnPicture(const bool* onPicture) {
-    bool all = true;
-    for (int m = 0; m < M; ++m)
-        all = all && onPicture[m];
-    return all;
+// The source columns x0 .. x0 + width - 1 of one row as cells, the columns
+// beyond the picture repeating its edge pixels as the block gathering does.
+ENGINE_INLINE void ConvertRow(const unsigned char* row, int srcW, int x0, int width, Double4* cell) {
+    int x = 0;
+    auto one = [&](int x) {
+        const int col = ClampIndex(x0 + x, srcW - 1);
+        cell[x] = col < srcW - 1 ? InnerCell(row + 3 * col) : Cell(row + 3 * col);
+    };
+    for (; x < width && x0 + x <= 0; ++x)
+        one(x);
+    // Four pixels from one read of 16 bytes, while those lie in the row.
+    for (; x + 4 <= width && x0 + x + 5 <= srcW; x += 4) {
+        __m128i bytes;
+        std::memcpy(&bytes, row + 3 * (x0 + x), sizeof bytes);
+        cell[x] = Double4(_mm256_cvtepi32_pd(_mm_cvtepu8_epi32(bytes)));
+        cell[x + 1] = Double4(_mm256_cvtepi32_pd(_mm_cvtepu8_epi32(_mm_srli_si128(bytes, 3))));
+        cell[x + 2] = Double4(_mm256_cvtepi32_pd(_mm_cvtepu8_epi32(_mm_srli_si128(bytes, 6))));
+        cell[x + 3] = Double4(_mm256_cvtepi32_pd(_mm_cvtepu8_epi32(_mm_srli_si128(bytes, 9))));
+    }
+    for (; x < width; ++x)
+        one(x);
+}
+
+// The limited source points of the tile's pixels, four at a time, each lane
+// with the arithmetic of Pass::LimitedPoint, and the smallest and largest of
+// their truncated coordinates. A picture with pixels never gives a point
+// that LimitedPoint refuses (its limits are 0 and the last column and row),
+// so pass 1 samples every frame pixel.
+struct TileBounds {
+    int minX = INT32_MAX, maxX = INT32_MIN, minY = INT32_MAX, maxY = INT32_MIN;
+};
+
+ENGINE_INLINE TileBounds TilePoints(const Pass& p, TileScratch& t, int firstRow, int endRow, int first, int end) {
+    const Double4 zero = Splat<Double4>(0.0), K = Splat<Double4>(p.K), J = Splat<Double4>(p.J);
+    const Double4 w = Splat<Double4>(p.srcW), h = Splat<Double4>(p.srcH);
+    const Double4 lastX = Splat<Double4>(p.srcW - 1), lastY = Splat<Double4>(p.srcH - 1);
+    Int4 lowX = Int4{} + INT32_MAX, highX = Int4{} + INT32_MIN, lowY = lowX, highY = highX;
+    TileBounds bounds;
+    for (int r = firstRow, at = 0; r < endRow; ++r) {
+        double ps, pc;
+        p.RowTerms(r, &ps, &pc);
+        const Double4 ps4 = Splat<Double4>(ps), pc4 = Splat<Double4>(pc);
+        int i = first;
+        for (; i + 4 <= end; i += 4, at += 4) {
+            Double4 qc, qs;
+            std::memcpy(&qc, p.qc + i, sizeof qc);
+            std::memcpy(&qs, p.qs + i, sizeof qs);
+            const Double4 x = (qc - ps4) + K;
+            const Double4 y = (qs + pc4) + J;
+            const Double4 sx = x < zero ? zero : (x > w ? lastX : x);
+            const Double4 sy = y < zero ? zero : (y > h ? lastY : y);
+            const Int4 ix = __builtin_convertvector(sx, Int4), iy = __builtin_convertvector(sy, Int4);
+            std::memcpy(t.sx + at, &sx, sizeof sx);
+            std::memcpy(t.sy + at, &sy, sizeof sy);
+            std::memcpy(t.x + at, &ix, sizeof ix);
+            std::memcpy(t.y + at, &iy, sizeof iy);
+            lowX = ix < lowX ? ix : lowX;
+            highX = ix > highX ? ix : highX;
+            lowY = iy < lowY ? iy : lowY;
+            highY = iy > highY ? iy : highY;
+        }
+        for (; i < end; ++i, ++at) {
+            p.LimitedPoint(i, ps, pc, &t.sx[at], &t.sy[at]);
+            t.x[at] = static_cast<int>(t.sx[at]);
+            t.y[at] = static_cast<int>(t.sy[at]);
+            bounds.minX = std::min(bounds.minX, t.x[at]);
+            bounds.maxX = std::max(bounds.maxX, t.x[at]);
+            bounds.minY = std::min(bounds.minY, t.y[at]);
+            bounds.maxY = std::max(bounds.maxY, t.y[at]);
+        }
+    }
+    for (int lane = 0; lane < 4; ++lane) {
+        bounds.minX = std::min(bounds.minX, lowX[lane]);
+        bounds.maxX = std::max(bounds.maxX, highX[lane]);
+        bounds.minY = std::min(bounds.minY, lowY[lane]);
+        bounds.maxY = std::max(bounds.maxY, highY[lane]);
+    }
+    return bounds;
 }
 
 template <int Mode, int N>
 void ResampleTile(const Pass& p, const ColourShift& shift, int firstRow, int endRow, int first, int end) {
     TileScratch& t = scratch;
     const bool shiftOn = shift.Active();
-    int minX = INT32_MAX, maxX = INT32_MIN, minY = INT32_MAX, maxY = INT32_MIN;
-    for (int r = firstRow, at = 0; r < endRow; ++r) {
-        double ps, pc;
-        p.RowTerms(r, &ps, &pc);
-        for (int i = first; i < end; ++i, ++at) {
-            t.onPicture[at] = p.LimitedPoint(i, ps, pc, &t.sx[at], &t.sy[at]);
-            if (!t.onPicture[at])
-                continue;
-            const int x = static_cast<int>(t.sx[at]), y = static_cast<int>(t.sy[at]);
-            minX = std::min(minX, x);
-            maxX = std::max(maxX, x);
-            minY = std::min(minY, y);
-            maxY = std::max(maxY, y);
-        }
-    }
+    const auto [minX, maxX, minY, maxY] = TilePoints(p, t, firstRow, endRow, first, end);
+    // Whether the kernel gives exactly 1 and 0 at whole distances: the
+    // weights of every point on whole cells are those of the point 0.
+    const bool unitKernel = OnWholeCell<N>(WindowWeights<Mode, N>(1 - N / 2, 0.0));
     // The cells of every block: columns x0 .. x0 + width - 1, rows y0 ...
     const std::int64_t x0 = std::int64_t(minX) + 1 - N / 2, y0 = std::int64_t(minY) + 1 - N / 2;
     const std::int64_t width = std::int64_t(maxX) + N / 2 - x0 + 1, height = std::int64_t(maxY) + N / 2 - y0 + 1;
     const bool buffered = minX <= maxX && width * height <= MaxTileCells;
     if (buffered) {
         t.cells.resize(size_t(width * height));
-        for (int y = 0; y < height; ++y) {
-            const unsigned char* row = p.srcRows[ClampIndex(int(y0) + y, p.srcH - 1)];
-            Double4* cell = t.cells.data() + size_t(y) * size_t(width);
-            for (int x = 0; x < width; ++x) {
-                const int col = ClampIndex(int(x0) + x, p.srcW - 1);
-                cell[x] = col < p.srcW - 1 ? InnerCell(row + 3 * col) : Cell(row + 3 * col);
-            }
-        }
+        for (int y = 0; y < height; ++y)
+            ConvertRow(p.srcRows[ClampIndex(int(y0) + y, p.srcH - 1)], p.srcW, int(x0), int(width),
+                       t.cells.data() + size_t(y) * size_t(width));
     }
     for (int r = firstRow, at = 0; r < endRow; ++r) {
         unsigned char* out = p.dstRows[r];
         for (int i = first; i < end; ++i, ++at) {
-            if (!t.onPicture[at]) {
-                StoreGrey(out, i);
-                continue;
-            }
             const double sx = t.sx[at], sy = t.sy[at];
-            if (buffered && i + Together<N> <= end && AllOnPicture<Together<N>>(t.onPicture + at)) {
+            if (buffered && i + Together<N> <= end) {
+                // The weights of an axis whose points lie on whole cells are
+                // not needed: that axis only picks the line through them.
+                // Only table weights, fetched by gathers, are worth the
+                // branches of leaving them out; the others are computed and
+                // then tested.
+                constexpr bool fromTable = Mode == 3 || Mode == 4;
                 const Double4* blocks[Together<N>];
-                typename Window<N>::Doubles wx[Together<N>], wy[Together<N>];
+                bool wholeX = !fromTable || unitKernel, wholeY = wholeX;
 #pragma GCC unroll 4
                 for (int m = 0; m < Together<N>; ++m) {
-                    const int bx = static_cast<int>(t.sx[at + m]) + 1 - N / 2;
-                    const int by = static_cast<int>(t.sy[at + m]) + 1 - N / 2;
+                    const int bx = t.x[at + m] + 1 - N / 2;
+                    const int by = t.y[at + m] + 1 - N / 2;
                     blocks[m] = t.cells.data() + size_t(by - y0) * size_t(width) + size_t(bx - x0);
-                    wx[m] = WindowWeights<Mode, N>(bx, t.sx[at + m]);
-                    wy[m] = WindowWeights<Mode, N>(by, t.sy[at + m]);
+                    if constexpr (fromTable) {
+                        wholeX = wholeX && t.x[at + m] == t.sx[at + m];
+                        wholeY = wholeY && t.y[at + m] == t.sy[at + m];
+                    }
                 }
+                typename Window<N>::Doubles wx[Together<N>], wy[Together<N>];
                 Double4 sums[Together<N>];
-                WeightedSums<Together<N>, N>(blocks, int(width), wx, wy, sums);
+#pragma GCC unroll 4
+                for (int m = 0; m < Together<N>; ++m) {
+                    sums[m] = Splat<Double4>(0.0);
+                    wx[m] = wy[m] = Splat<typename Window<N>::Doubles>(0.0);
+                    if (!fromTable || wholeX || !wholeY)
+                        wy[m] = WindowWeights<Mode, N>(t.y[at + m] + 1 - N / 2, t.sy[at + m]);
+                    if (!fromTable || !wholeX)
+                        wx[m] = WindowWeights<Mode, N>(t.x[at + m] + 1 - N / 2, t.sx[at + m]);
+                    if constexpr (!fromTable) {
+                        wholeX = wholeX && OnWholeCell<N>(wx[m]);
+                        wholeY = wholeY && OnWholeCell<N>(wy[m]);
+                    }
+                }
+                if (wholeX)
+                    AddLine<Together<N>, N>(blocks, N / 2 - 1, int(width), wy, sums);
+                else if (wholeY)
+                    AddLine<Together<N>, N>(blocks, (N / 2 - 1) * int(width), 1, wx, sums);
+                else
+                    AddBlocks<Together<N>, N>(blocks, int(width), wx, wy, sums);
 #pragma GCC unroll 4
                 for (int m = 0; m < Together<N>; ++m)
                     StoreSum(shift, shiftOn, out, i + m, sums[m]);
@@ -278,8 +383,8 @@ void ResampleTile(const Pass& p, const ColourShift& shift, int firstRow, int end
             }
             Double4 sum;
             if (buffered) {
-                const int firstX = static_cast<int>(sx) + 1 - N / 2;
-                const int firstY = static_cast<int>(sy) + 1 - N / 2;
+                const int firstX = t.x[at] + 1 - N / 2;
+                const int firstY = t.y[at] + 1 - N / 2;
                 const Double4* block = t.cells.data() + size_t(firstY - y0) * size_t(width) + size_t(firstX - x0);
                 sum = WeightedSum<N>(block, int(width), WindowWeights<Mode, N>(firstX, sx),
                                      WindowWeights<Mode, N>(firstY, sy));
