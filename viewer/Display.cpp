@@ -189,8 +189,10 @@ void ImgDisp(int dispMode, int callerTag) {
     }
 
     // The passes alternate between two frames; each pass writes every pixel
-    // of its destination, so no copy between them is needed.
-    TBitmap frameA, frameB;
+    // of its destination, so no copy between them is needed. The frames
+    // outlive the render: a redraw of the same size reuses their memory
+    // instead of paying for fresh pages of a frame that may be 300 MB.
+    static TBitmap frameA, frameB;
     for (TBitmap* frame : {&frameA, &frameB}) {
         frame->SetSize(xsizeI, ysizeI);
         frame->SetPixelFormat(pf24bit);
