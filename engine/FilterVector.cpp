@@ -19,9 +19,10 @@ void FilterPassVector(const Pass& p, const CellWeights& weights) {
         double ps, pc;
         p.RowTerms(r, &ps, &pc);
         unsigned char* out = p.dstRows[r];
+        const bool mayTurnGrey = p.MayTurnGrey();
         for (int i = 0; i < p.dstW; ++i) {
             double sx, sy;
-            if (!p.LimitedPoint(i, ps, pc, &sx, &sy)) {
+            if (mayTurnGrey && !p.LimitedPoint(i, ps, pc, &sx, &sy)) {
                 StoreGrey(out, i);
                 continue;
             }

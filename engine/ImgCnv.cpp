@@ -92,9 +92,10 @@ void FilterRow(const Pass& p, const CellWeights& weights, int r) {
     p.RowTerms(r, &ps, &pc);
     unsigned char* out = p.dstRows[r];
     const int kind = p.number;
+    const bool mayTurnGrey = p.MayTurnGrey();
     for (int i = 0; i < p.dstW; ++i) {
-        double sx, sy;
-        if (!p.LimitedPoint(i, ps, pc, &sx, &sy)) {
+        double sx = 0, sy = 0;
+        if (mayTurnGrey && !p.LimitedPoint(i, ps, pc, &sx, &sy)) {
             StoreGrey(out, i);
             continue;
         }
@@ -115,10 +116,9 @@ void FilterPass(const Pass& p, const CellWeights& weights) {
 }
 
 void RunFilter(const Pass& p) {
-    // With no filter every frame pixel keeps its value and none turns grey
-    // (the limited point is never negative for a picture of at least one
-    // pixel), so the rows are copied whole.
-    if (p.mode == 0 && p.n == 1 && p.srcW >= 1 && p.srcH >= 1) {
+    // With no filter every frame pixel keeps its value and none turns grey,
+    // so the rows are copied whole.
+    if (p.mode == 0 && p.n == 1 && !p.MayTurnGrey()) {
         ForEachRow(p.dstH, [&](int r) {
             std::memcpy(p.dstRows[r], p.srcRows[r], size_t(p.dstW) * 3);
         });

@@ -41,6 +41,12 @@ struct Pass {
         return !(*sx < 0 || *sy < 0);
     }
 
+    // Whether LimitedPoint can refuse a point at all: its limits are 0 and
+    // the last column and row, so only a picture without pixels (a limit
+    // below 0) turns any pixel grey. Passes 2 and 3, which sample the frame
+    // and not the point, need the point only for this test.
+    bool MayTurnGrey() const { return srcW < 1 || srcH < 1; }
+
     // Pass 4: the source point lies on the picture (its far edges included).
     ENGINE_INLINE bool OnPicture(int i, double ps, double pc) const {
         const double x = (qc[i] - ps) + K;
