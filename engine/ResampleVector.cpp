@@ -44,11 +44,6 @@ ENGINE_INLINE V Abs(V v) {
     return v;
 }
 
-template <class V>
-ENGINE_INLINE V CubicV(double a, double b, double c, double d, V x) {
-    return ((c * x) + ((a * x * x * x) + (b * x * x))) + d;
-}
-
 // Four entries of a Lanczos table at once, 0.0 for an index outside 0..399
 // as LanczosEntry gives.
 ENGINE_INLINE Double4 TableEntries(const std::array<double, 400>& table, Int4 index) {
@@ -61,31 +56,7 @@ ENGINE_INLINE Double4 TableEntries(const std::array<double, 400>& table, Int4 in
 // The kernel weights of the window's distances, lane by lane as KernelWeight.
 template <int Mode, int N, class V>
 ENGINE_INLINE V WeightsOf(V x) {
-    const V zero = Splat<V>(0.0);
-    const V one = Splat<V>(1.0);
-    const V two = Splat<V>(2.0);
-    const V three = Splat<V>(3.0);
-    if constexpr (Mode == 1 || (Mode == 5 && N == 2)) {
-        return one - x;
-    } else if constexpr (Mode == 2 && N == 2) {
-        return x <= one ? CubicV(2.0, -3.0, 0.0, 1.0, x) : zero;
-    } else if constexpr (Mode == 2 && N == 4) {
-        return x <= one ? CubicV(1.5, -2.5, 0.0, 1.0, x)
-                        : (x <= two ? CubicV(-0.5, 2.5, -4.0, 2.0, x) : zero);
-    } else if constexpr (Mode == 2 && N == 6) {
-        return x <= one ? CubicV(4.0 / 3.0, -(7.0 / 3.0), 0.0, 1.0, x)
-             : x <= two ? CubicV(-(7.0 / 12.0), 3.0, -(59.0 / 12.0), 2.5, x)
-             : (x <= three ? CubicV(1.0 / 12.0, -(2.0 / 3.0), 7.0 / 4.0, -1.5, x) : zero);
-    } else if constexpr (Mode == 5 && N == 4) {
-        return x <= one ? CubicV(1.0, -1.8, -0.2, 1.0, x)
-                        : (x <= two ? CubicV(-(1.0 / 3.0), 1.8, -(46.0 / 15.0), 1.6, x) : zero);
-    } else if constexpr (Mode == 5 && N == 6) {
-        return x <= one ? CubicV(13.0 / 11.0, -(453.0 / 209.0), -(3.0 / 209.0), 1.0, x)
-             : x <= two ? CubicV(-(6.0 / 11.0), 612.0 / 209.0, -(1038.0 / 209.0), 540.0 / 209.0, x)
-             : (x <= three ? CubicV(1.0 / 11.0, -(159.0 / 209.0), 434.0 / 209.0, -(384.0 / 209.0), x)
-                           : zero);
-    } else {
-        static_assert(Mode == 3 || Mode == 4);
+    if constexpr (Mode == 3 || Mode == 4) {
         const auto& table = Mode == 3 ? Lanczos2Table : Lanczos3Table;
         const auto index = __builtin_convertvector(x * 100.0, typename Window<N>::Ints);
         V w;
@@ -96,6 +67,8 @@ ENGINE_INLINE V WeightsOf(V x) {
             std::memcpy(reinterpret_cast<char*>(&w) + half * sizeof(Double4), &entries, sizeof entries);
         }
         return w;
+    } else {
+        return PolynomialWeight(Mode, N, x);
     }
 }
 
