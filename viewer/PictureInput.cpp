@@ -81,7 +81,6 @@ void CnvToBmp(int srcType, const QString& path) {
     case SrcBmp: bmp0->LoadFromFile(path); break;
     case SrcJpg:
         LoadThrough<TJPEGImage>(path);
-        bmp0->SetPixelFormat(pf24bit);
         TurnUpright(path);
         break;
     case SrcTif: LoadThrough<TWICImage>(path); break;
