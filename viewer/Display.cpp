@@ -113,6 +113,10 @@ QString ComTimeText(const TTimeSpan& elapsed) {
     return QStringLiteral(" Time: ") + elapsed.ToString().mid(3, 8);
 }
 
+QString ZoomText(double percent) {
+    return FloatToStrF(percent, ffFixed, 5, 0) + QStringLiteral("%");
+}
+
 void StopTime() {
     sw.Stop();
     ComTime = ComTimeText(sw.Elapsed());
@@ -215,7 +219,7 @@ void ImgDisp(int dispMode, int callerTag) {
     form->Image1->SetSize(xsizeI, ysizeI);
     form->Image1->Picture()->Assign(result);
 
-    form->Edit_ZC->SetText(FloatToStrF(ratio, ffFixed, 5, 0) + QStringLiteral("%"));
+    form->Edit_ZC->SetText(ZoomText(ratio));
     form->Edit_W->SetText(IntToStr(xsizeI));
     form->Edit_H->SetText(IntToStr(ysizeI));
 

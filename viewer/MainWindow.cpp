@@ -32,7 +32,7 @@ TSDIAppForm::TSDIAppForm(QWidget* owner) : QWidget(owner) {
     setWindowTitle(QStringLiteral("GlimmoraSpin(") + OS + QStringLiteral(")"));
     Edit_RC->SetText(FloatToStrF(fltdeg, ffFixed, 4, 2));
     Edit_RD->SetText(FloatToStrF(dltdeg, ffFixed, 4, 2));
-    Edit_ZC->SetText(FloatToStrF(ratio, ffFixed, 5, 0) + QStringLiteral("%"));
+    Edit_ZC->SetText(ZoomText(ratio));
     SpanSet();
     HokanModeSet();
     HokanSet();

@@ -63,14 +63,20 @@ void TurnUpright(const QString& path) {
     }
 }
 
+// Loads CurrentFile as the shown picture and brings the settings shown
+// with it up to date.
+void LoadCurrentFile() {
+    ImgGetSub(2, CurrentFile);
+    RefreshSettingsAfterLoad();
+}
+
 // A file that arrived from outside (drop or command line) and is one of the
 // pictures of its folder: warm-up, load, refresh.
 void LoadArrivedFile() {
     if (!FileSearch(2))
         return;
     ChkOpenOnece(CurrentFile);
-    ImgGetSub(2, CurrentFile);
-    RefreshSettingsAfterLoad();
+    LoadCurrentFile();
 }
 
 }  // namespace
@@ -81,7 +87,6 @@ void CnvToBmp(int srcType, const QString& path) {
     case SrcBmp: bmp0->LoadFromFile(path); break;
     case SrcJpg:
         LoadThrough<TJPEGImage>(path);
-        bmp0->SetPixelFormat(pf24bit);
         TurnUpright(path);
         break;
     case SrcTif: LoadThrough<TWICImage>(path); break;
@@ -160,10 +165,8 @@ void TSDIAppForm::FileOpen1Execute() {
     OpenDialog->SetFileName(CurrentFile == ClipBoardName ? QString() : ExtractFileName(CurrentFile));
     if (OpenDialog->Execute()) {
         CurrentFile = OpenDialog->FileName();
-        if (FileSearch(2)) {
-            ImgGetSub(2, CurrentFile);
-            RefreshSettingsAfterLoad();
-        }
+        if (FileSearch(2))
+            LoadCurrentFile();
     }
     OpenOnece = true;
 }
@@ -185,8 +188,7 @@ void TSDIAppForm::ClipinExecute() {
     ComSlide.clear();
     CurrentFile = ClipBoardName;
     ChkOpenOnece(CurrentFile);
-    ImgGetSub(2, CurrentFile);
-    RefreshSettingsAfterLoad();
+    LoadCurrentFile();
 }
 
 void TSDIAppForm::Timer2Timer() {

@@ -223,5 +223,6 @@ void SelScreen(int* width, int* height);
 void StartTime();
 void StopTime();
 QString ComTimeText(const TTimeSpan& elapsed);  // the caption part for a render time
+QString ZoomText(double percent);               // the zoom edit's text, as "100%"
 void DebugOpen(int kind, int mode);
 void DebugPrint(int callerTag);

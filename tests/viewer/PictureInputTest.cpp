@@ -6,6 +6,7 @@
 #include "GifImage.h"
 #include "JpegBytes.h"
 #include "JpegImage.h"
+#include "MainWindowFixture.h"
 #include "MessageBox.h"
 #include "PngImage.h"
 #include "SDIMAIN.h"
@@ -78,16 +79,11 @@ protected:
         QApplication::clipboard()->clear();
     }
 
+    // The main window's globals as every window test resets them, and the
+    // first-open flag that only picture input reads.
     static void Reset() {
-        InitMainGlobals();
+        ResetMainGlobals();
         OpenOnece = false;
-        DispOnece = false;
-        fltdeg = 0.0;
-        ratio = 100.0;
-        xsizeI = ysizeI = 0;
-        dX0 = dY0 = 0;
-        predeg = 0.0;
-        xsizeIpre = ysizeIpre = 0;
     }
 
     // Writes a w x h picture (left half red) in the format of the name's
