@@ -64,19 +64,20 @@ void TBitmap::SetImage(const QImage& image) {
         emptyWidth_ = emptyHeight_ = 0;
         return;
     }
-    QImage converted = image.hasAlphaChannel()
-        ? image.convertToFormat(QImage::Format_ARGB32_Premultiplied)
-        : image;
-    if (converted.hasAlphaChannel()) {
+    QImage converted;
+    if (image.hasAlphaChannel()) {
         // Transparent parts are shown over white, as a picture viewer does.
-        QImage flat(converted.size(), QImage::Format_RGB32);
-        flat.fill(Qt::white);
-        QPainter painter(&flat);
-        painter.drawImage(0, 0, converted);
-        painter.end();
-        converted = flat;
+        // The painter blends any source format straight into the bitmap's
+        // own, so a picture with alpha is copied once, not three times.
+        converted = QImage(image.size(), QImage::Format_BGR888);
+        if (!converted.isNull()) {
+            converted.fill(Qt::white);
+            QPainter painter(&converted);
+            painter.drawImage(0, 0, image);
+        }
+    } else {
+        converted = image.convertToFormat(QImage::Format_BGR888);
     }
-    converted = converted.convertToFormat(QImage::Format_BGR888);
     if (converted.isNull())
         throw Exception(QStringLiteral("Out of memory for a %1 x %2 picture").arg(image.width()).arg(image.height()));
     image_ = std::move(converted);

@@ -1,8 +1,9 @@
 #pragma once
 // TBitmap: the program's one picture type. The pixels live in a QImage of
 // format BGR888: three bytes a pixel in the order blue, green, red, rows
-// aligned to four bytes as in a Windows device-independent bitmap, so the
-// display, the clipboard and BMP files take it without a copy.
+// aligned to four bytes, the byte layout the program's pixel code expects of
+// a 24-bit bitmap. (Qt converts this format when it paints it or puts it on
+// the clipboard; the layout is chosen for the pixel code, not for those.)
 #include <QImage>
 
 enum TPixelFormat { pfDevice, pf1bit, pf4bit, pf8bit, pf15bit, pf16bit, pf24bit, pf32bit, pfCustom };

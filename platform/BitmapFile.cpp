@@ -56,8 +56,7 @@ void TBitmap::LoadFromFile(const QString& fileName) {
     const PictureFileBytes bytes(fileName, kFormat);
     if (EndsBeforeItsLastRow(bytes.Data(), bytes.Size()))
         ThrowPictureReadError(fileName, kFormat, QStringLiteral("the file ends before the last row of pixels"));
-    QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.Data()),
-                                              qsizetype(bytes.Size()));
+    QByteArray data = bytes.Bytes();  // shares the bytes read; QBuffer wants a non-const array
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, "bmp");

@@ -23,6 +23,7 @@ public:
 
     const unsigned char* Data() const { return reinterpret_cast<const unsigned char*>(bytes_.constData()); }
     size_t Size() const { return size_t(bytes_.size()); }
+    const QByteArray& Bytes() const { return bytes_; }
 
 private:
     QByteArray bytes_;

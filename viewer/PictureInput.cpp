@@ -43,13 +43,16 @@ bool RefusedDuringSlideShow(const QString& text) {
     return true;
 }
 
-// Decodes with a picture class of its own and copies the result into bmp0;
-// the format object lives only for this one load, failed or not.
+// Decodes with a picture class of its own and hands the result to bmp0;
+// the format object lives only for this one load, failed or not. Its pixels
+// are already in the bitmap's format, so bmp0 takes them over as they are
+// (Assign would copy the whole picture once more just before the format
+// object goes away).
 template <class Picture>
 void LoadThrough(const QString& path) {
     auto picture = std::make_unique<Picture>();
     picture->LoadFromFile(path);
-    bmp0->Assign(picture.get());
+    bmp0->SetImage(picture->Image());
 }
 
 // Turns bmp0 as the camera's orientation tag says it was held. Mirrored
