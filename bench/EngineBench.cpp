@@ -62,22 +62,27 @@ void CountPixels(benchmark::State& state, const Scene& scene) {
     state.SetItemsProcessed(int64_t(state.iterations()) * scene.frameW * scene.frameH);
 }
 
-const char* const HokanLabels[] = {"nearest", "bilinear", "bicubic4", "bicubic6",
-                                   "lanczos4", "lanczos6", "spline4", "spline6"};
-const char* const AveLabels[] = {"none", "average3", "average5", "gaussian3",
-                                 "gaussian5", "median3", "median5"};
-const char* const EdgeLabels[] = {"none", "cross3", "cross5", "diagonal3",
-                                  "diagonal5", "all3", "all5", "graded5"};
+const char* const HokanLabels[] = {"nearest",  "bilinear", "bicubic4", "bicubic6",
+                                   "lanczos4", "lanczos6", "spline4",  "spline6"};
+const char* const AveLabels[] = {"none",      "average3", "average5", "gaussian3",
+                                 "gaussian5", "median3",  "median5"};
+const char* const EdgeLabels[] = {"none",      "cross3", "cross5", "diagonal3",
+                                  "diagonal5", "all3",   "all5",   "graded5"};
 
-void Register(const std::string& name, int workers, std::function<void(benchmark::State&, Scene&)> body) {
+void Register(const std::string& name, int workers,
+              std::function<void(benchmark::State&, Scene&)> body) {
     const std::string full = name + (workers == 0 ? "/workers:all" : "/workers:1");
-    benchmark::RegisterBenchmark(full.c_str(), [workers, body](benchmark::State& state) {
-        Scene& scene = Scene::Get();
-        SetEngineWorkers(workers);
-        body(state, scene);
-        CountPixels(state, scene);
-        SetEngineWorkers(0);
-    })->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
+    benchmark::RegisterBenchmark(full.c_str(),
+                                 [workers, body](benchmark::State& state) {
+                                     Scene& scene = Scene::Get();
+                                     SetEngineWorkers(workers);
+                                     body(state, scene);
+                                     CountPixels(state, scene);
+                                     SetEngineWorkers(0);
+                                 })
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->MinTime(1.0);
 }
 
 void Reset() {
@@ -90,29 +95,32 @@ void Reset() {
 void RegisterAll() {
     for (int workers : {0, 1}) {
         for (size_t m = 0; m < HokanModes.size(); ++m) {
-            Register(std::string("Pass1/") + HokanLabels[m], workers, [m](benchmark::State& state, Scene& scene) {
-                Reset();
-                Hokan = QString::fromUtf16(HokanModes[m].name);
-                for (auto _ : state)
-                    scene.Pass(1, &scene.source, &scene.work);
-            });
+            Register(std::string("Pass1/") + HokanLabels[m], workers,
+                     [m](benchmark::State& state, Scene& scene) {
+                         Reset();
+                         Hokan = QString::fromUtf16(HokanModes[m].name);
+                         for (auto _ : state)
+                             scene.Pass(1, &scene.source, &scene.work);
+                     });
         }
         for (size_t m = 1; m < AveModes.size(); ++m) {
-            Register(std::string("Pass2/") + AveLabels[m], workers, [m](benchmark::State& state, Scene& scene) {
-                Reset();
-                Ave = QString::fromUtf16(AveModes[m].name);
-                for (auto _ : state)
-                    scene.Pass(2, &scene.work, &scene.result);
-            });
+            Register(std::string("Pass2/") + AveLabels[m], workers,
+                     [m](benchmark::State& state, Scene& scene) {
+                         Reset();
+                         Ave = QString::fromUtf16(AveModes[m].name);
+                         for (auto _ : state)
+                             scene.Pass(2, &scene.work, &scene.result);
+                     });
         }
         for (size_t m = 1; m < EdgeModes.size(); ++m) {
-            Register(std::string("Pass3/") + EdgeLabels[m], workers, [m](benchmark::State& state, Scene& scene) {
-                Reset();
-                Edge = QString::fromUtf16(EdgeModes[m].name);
-                CoefE = 1.0;
-                for (auto _ : state)
-                    scene.Pass(3, &scene.work, &scene.result);
-            });
+            Register(std::string("Pass3/") + EdgeLabels[m], workers,
+                     [m](benchmark::State& state, Scene& scene) {
+                         Reset();
+                         Edge = QString::fromUtf16(EdgeModes[m].name);
+                         CoefE = 1.0;
+                         for (auto _ : state)
+                             scene.Pass(3, &scene.work, &scene.result);
+                     });
         }
         // The render at the start-up settings: bicubic 4 x 4, no smoothing
         // pass, sharpening strength 0, then the grey mask; the frame copies

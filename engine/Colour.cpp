@@ -13,13 +13,13 @@ ColourShift CurrentColourShift() {
     return {CoefY, CoefU, CoefV, SigmaY, SigmaU, SigmaV};
 }
 
-void RgbToYuv(unsigned char r, unsigned char g, unsigned char b,
-              unsigned char* y, unsigned char* u, unsigned char* v) {
+void RgbToYuv(unsigned char r, unsigned char g, unsigned char b, unsigned char* y, unsigned char* u,
+              unsigned char* v) {
     ToYuv(r, g, b, y, u, v);
 }
 
-void YuvToRgb(unsigned char y, unsigned char u, unsigned char v,
-              unsigned char* r, unsigned char* g, unsigned char* b) {
+void YuvToRgb(unsigned char y, unsigned char u, unsigned char v, unsigned char* r, unsigned char* g,
+              unsigned char* b) {
     ToRgb(y, u, v, r, g, b);
 }
 

@@ -4,15 +4,15 @@
 // the engine.
 #include "PixelKernels.h"
 
-ENGINE_INLINE void ToYuv(unsigned char r, unsigned char g, unsigned char b,
-                         unsigned char* y, unsigned char* u, unsigned char* v) {
+ENGINE_INLINE void ToYuv(unsigned char r, unsigned char g, unsigned char b, unsigned char* y,
+                         unsigned char* u, unsigned char* v) {
     *y = ToByte(((0.299 * r + 0.587 * g) + 0.114 * b) + 0.5);
     *u = ToByte(((-0.169 * r - 0.331 * g) + 0.5 * b) + 128.5);
     *v = ToByte(((0.5 * r - 0.419 * g) - 0.081 * b) + 128.5);
 }
 
-ENGINE_INLINE void ToRgb(unsigned char y, unsigned char u, unsigned char v,
-                         unsigned char* r, unsigned char* g, unsigned char* b) {
+ENGINE_INLINE void ToRgb(unsigned char y, unsigned char u, unsigned char v, unsigned char* r,
+                         unsigned char* g, unsigned char* b) {
     const double du = static_cast<double>(u - 128);
     const double dv = static_cast<double>(v - 128);
     const double dy = y;

@@ -32,8 +32,8 @@ ENGINE_INLINE void WeightedBlock(const Block& block, const CellWeights& weights,
 // The cell at the middle place when the cells are ordered by R + G + B, cells
 // of equal sums keeping their row-major order (as a neighbour-exchange sort
 // that swaps only on a strictly smaller later key leaves them).
-ENGINE_INLINE void MedianBlock(const Block& block, int n,
-                               unsigned char* red, unsigned char* green, unsigned char* blue) {
+ENGINE_INLINE void MedianBlock(const Block& block, int n, unsigned char* red, unsigned char* green,
+                               unsigned char* blue) {
     const int cells = n * n < 36 ? n * n : 36;
     if (cells <= 0)
         return;
@@ -56,11 +56,10 @@ ENGINE_INLINE void MedianBlock(const Block& block, int n,
 }
 
 // Smoothing of one pixel; weights must be SmoothingWeights(mode, n).
-ENGINE_INLINE void SmoothPixel(const Block& block, const CellWeights& weights,
-                               unsigned char* red, unsigned char* green, unsigned char* blue,
-                               int dstX, int dstY, double srcX, double srcY, int kind, int mode,
-                               int n, int dstW, int dstH, int srcW, int srcH,
-                               unsigned char* const* rows) {
+ENGINE_INLINE void SmoothPixel(const Block& block, const CellWeights& weights, unsigned char* red,
+                               unsigned char* green, unsigned char* blue, int dstX, int dstY,
+                               double srcX, double srcY, int kind, int mode, int n, int dstW,
+                               int dstH, int srcW, int srcH, unsigned char* const* rows) {
     GatherBlock(block, dstX, dstY, srcX, srcY, kind, mode, n, dstW, dstH, srcW, srcH, rows);
     if (mode == 5 || mode == 6)
         MedianBlock(block, n, red, green, blue);

@@ -6,8 +6,7 @@
 
 namespace {
 
-template <int N>
-void FilterPassVector(const Pass& p, const CellWeights& weights) {
+template <int N> void FilterPassVector(const Pass& p, const CellWeights& weights) {
     Double4 w[N * N];
     for (int cell = 0; cell < N * N; ++cell)
         w[cell] = Splat<Double4>(weights.w[cell]);
@@ -35,7 +34,8 @@ void FilterPassVector(const Pass& p, const CellWeights& weights) {
             for (int k = 0; k < N; ++k) {
 #pragma GCC unroll 5
                 for (int l = 0; l < N; ++l) {
-                    const Double4 cell = inner ? InnerCell(rows[k] + cols[l]) : Cell(rows[k] + cols[l]);
+                    const Double4 cell =
+                        inner ? InnerCell(rows[k] + cols[l]) : Cell(rows[k] + cols[l]);
                     sum = sum + cell * w[k * N + l];
                 }
             }

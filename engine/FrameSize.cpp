@@ -86,9 +86,18 @@ void Rotate90(TBitmap* src, TBitmap* dst, int turnType) {
                     for (int x = firstX; x < endX; ++x) {
                         int tx = x, ty = y;
                         switch (turnType) {
-                        case TurnLeft: tx = y; ty = ws - 1 - x; break;
-                        case TurnRight: tx = hs - 1 - y; ty = x; break;
-                        case Turn180: tx = ws - 1 - x; ty = hs - 1 - y; break;
+                        case TurnLeft:
+                            tx = y;
+                            ty = ws - 1 - x;
+                            break;
+                        case TurnRight:
+                            tx = hs - 1 - y;
+                            ty = x;
+                            break;
+                        case Turn180:
+                            tx = ws - 1 - x;
+                            ty = hs - 1 - y;
+                            break;
                         case MirrorTopBottom: ty = hs - 1 - y; break;
                         case MirrorLeftRight: tx = ws - 1 - x; break;
                         default: break;

@@ -15,8 +15,8 @@ void PosInvZoom(int flag, int x, int y, double* outX, double* outY) {
     *outY = (100 / ratio) * (y / d) - dY;
 }
 
-void PosRotate(double s, double c, double cx, double cy, double px, double py,
-               double* outX, double* outY) {
+void PosRotate(double s, double c, double cx, double cy, double px, double py, double* outX,
+               double* outY) {
     *outX = (px - cx) * c - (py - cy) * s + cx;
     *outY = (px - cx) * s + (py - cy) * c + cy;
 }

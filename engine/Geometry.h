@@ -8,8 +8,8 @@ void CalcSinCos(double degrees, double* sinValue, double* cosValue);
 // (the source point of the frame centre from the frame size), else 1.0.
 void PosInvZoom(int flag, int x, int y, double* outX, double* outY);
 // Turns (px, py) about (cx, cy) by the angle whose sine and cosine are given.
-void PosRotate(double s, double c, double cx, double cy, double px, double py,
-               double* outX, double* outY);
+void PosRotate(double s, double c, double cx, double cy, double px, double py, double* outX,
+               double* outY);
 // The source pixel under frame point (x, y), truncated toward zero, not limited.
 void PosCnv(double degrees, int x, int y, int* srcX, int* srcY);
 // Folds an angle (0 to under 360) into 0..90 and its quadrant 0..3, with the

@@ -45,8 +45,8 @@ void ResampleSpan(const Pass& p, const ColourShift& shift, int r, int first, int
         if constexpr (Mode == 0 && N == 1) {
             // Nearest neighbour: the block is the one pixel under the point,
             // taken straight from its row.
-            const unsigned char* px = p.srcRows[ClampIndex(static_cast<int>(sy), p.srcH - 1)]
-                                    + 3 * ClampIndex(static_cast<int>(sx), p.srcW - 1);
+            const unsigned char* px = p.srcRows[ClampIndex(static_cast<int>(sy), p.srcH - 1)] +
+                                      3 * ClampIndex(static_cast<int>(sx), p.srcW - 1);
             red = px[2];
             green = px[1];
             blue = px[0];
@@ -60,9 +60,9 @@ void ResampleSpan(const Pass& p, const ColourShift& shift, int r, int first, int
     }
 }
 
-template <int Mode, int N>
-void ResamplePass(const Pass& p, const ColourShift& shift) {
-    ForEachTile(p, [&](int r, int first, int end) { ResampleSpan<Mode, N>(p, shift, r, first, end); });
+template <int Mode, int N> void ResamplePass(const Pass& p, const ColourShift& shift) {
+    ForEachTile(p,
+                [&](int r, int first, int end) { ResampleSpan<Mode, N>(p, shift, r, first, end); });
 }
 
 void RunResample(const Pass& p) {
@@ -84,8 +84,7 @@ void RunResample(const Pass& p) {
 
 // Passes 2 and 3 over one frame row: the block around each frame pixel,
 // smoothed, median-filtered or sharpened.
-template <int N, bool Median>
-void FilterRow(const Pass& p, const CellWeights& weights, int r) {
+template <int N, bool Median> void FilterRow(const Pass& p, const CellWeights& weights, int r) {
     const int n = N > 0 ? N : p.n;
     const Block block{RR, GG, BB};
     double ps, pc;
@@ -110,8 +109,7 @@ void FilterRow(const Pass& p, const CellWeights& weights, int r) {
     }
 }
 
-template <int N, bool Median>
-void FilterPass(const Pass& p, const CellWeights& weights) {
+template <int N, bool Median> void FilterPass(const Pass& p, const CellWeights& weights) {
     ForEachRow(p.dstH, [&](int r) { FilterRow<N, Median>(p, weights, r); });
 }
 
@@ -119,23 +117,22 @@ void RunFilter(const Pass& p) {
     // With no filter every frame pixel keeps its value and none turns grey,
     // so the rows are copied whole.
     if (p.mode == 0 && p.n == 1 && !p.MayTurnGrey()) {
-        ForEachRow(p.dstH, [&](int r) {
-            std::memcpy(p.dstRows[r], p.srcRows[r], size_t(p.dstW) * 3);
-        });
+        ForEachRow(p.dstH,
+                   [&](int r) { std::memcpy(p.dstRows[r], p.srcRows[r], size_t(p.dstW) * 3); });
         return;
     }
     const bool median = p.number == 2 && (p.mode == 5 || p.mode == 6);
-    const CellWeights weights = p.number == 2 ? SmoothingWeights(p.mode, p.n)
-                                              : SharpeningWeights(CoefE, p.mode, p.n);
+    const CellWeights weights =
+        p.number == 2 ? SmoothingWeights(p.mode, p.n) : SharpeningWeights(CoefE, p.mode, p.n);
     if (!median && VectorPassesAvailable() && FilterWithVectors(p, weights))
         return;
     if (median)
-        return p.n == 3 ? FilterPass<3, true>(p, weights)
-             : p.n == 5 ? FilterPass<5, true>(p, weights)
-                        : FilterPass<0, true>(p, weights);
-    return p.n == 3 ? FilterPass<3, false>(p, weights)
-         : p.n == 5 ? FilterPass<5, false>(p, weights)
-                    : FilterPass<0, false>(p, weights);
+        return p.n == 3   ? FilterPass<3, true>(p, weights)
+               : p.n == 5 ? FilterPass<5, true>(p, weights)
+                          : FilterPass<0, true>(p, weights);
+    return p.n == 3   ? FilterPass<3, false>(p, weights)
+           : p.n == 5 ? FilterPass<5, false>(p, weights)
+                      : FilterPass<0, false>(p, weights);
 }
 
 // Pass 4: grey outside the picture, the frame pixel itself inside.
@@ -156,8 +153,8 @@ void RunMask(const Pass& p) {
 
 }  // namespace
 
-void ImgCnv(int pass, TBitmap* src, TBitmap* dst, double degrees,
-            int srcW, int srcH, int dstW, int dstH) {
+void ImgCnv(int pass, TBitmap* src, TBitmap* dst, double degrees, int srcW, int srcH, int dstW,
+            int dstH) {
     if (pass < 1 || pass > 4 || src == nullptr || dst == nullptr || src == dst)
         return;
     Pass p;

@@ -18,5 +18,5 @@
 //   4 paints grey (128) every frame pixel whose source point lies outside.
 // srcW and srcH are the source picture's size in every pass. src and dst must
 // be different bitmaps; dst is written only within its own size.
-void ImgCnv(int pass, TBitmap* src, TBitmap* dst, double degrees,
-            int srcW, int srcH, int dstW, int dstH);
+void ImgCnv(int pass, TBitmap* src, TBitmap* dst, double degrees, int srcW, int srcH, int dstW,
+            int dstH);

@@ -15,17 +15,14 @@ ModSiz Decode(const QString& name, const std::array<ModeEntry, Count>& table) {
 
 ModSiz DecodePass(int pass) {
     switch (pass) {
-    case 1:
-        return Decode(Hokan, HokanModes);
-    case 2:
-        return Decode(Ave, AveModes);
+    case 1: return Decode(Hokan, HokanModes);
+    case 2: return Decode(Ave, AveModes);
     case 3:
         // A strength of 0 switches sharpening off whatever the name says.
         if (CoefE == 0.0)
             return {0, 1};
         return Decode(Edge, EdgeModes);
-    default:
-        return {0, 1};
+    default: return {0, 1};
     }
 }
 

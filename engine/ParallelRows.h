@@ -9,8 +9,7 @@
 #include <algorithm>
 
 // Calls bandFn(first, end) for the bands [first, end) of bandRows rows.
-template <class BandFn>
-void ForEachBand(int rows, int bandRows, BandFn&& bandFn) {
+template <class BandFn> void ForEachBand(int rows, int bandRows, BandFn&& bandFn) {
     const int bands = (rows + bandRows - 1) / bandRows;
     const int workers = std::min(EngineWorkers(), bands);
     if (workers <= 1) {
@@ -23,8 +22,7 @@ void ForEachBand(int rows, int bandRows, BandFn&& bandFn) {
         bandFn(b * bandRows, std::min(rows, (b + 1) * bandRows));
 }
 
-template <class RowFn>
-void ForEachRow(int rows, RowFn&& rowFn) {
+template <class RowFn> void ForEachRow(int rows, RowFn&& rowFn) {
     ForEachBand(rows, 4, [&](int first, int end) {
         for (int r = first; r < end; ++r)
             rowFn(r);

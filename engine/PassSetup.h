@@ -74,8 +74,7 @@ constexpr int TileColumns = 64;
 
 // Calls spanFn(r, first, end) for every row piece [first, end) of the frame,
 // tile by tile, the bands of tiles spread over the workers.
-template <class SpanFn>
-void ForEachTile(const Pass& p, SpanFn&& spanFn) {
+template <class SpanFn> void ForEachTile(const Pass& p, SpanFn&& spanFn) {
     ForEachBand(p.dstH, TileRows, [&](int firstRow, int endRow) {
         for (int first = 0; first < p.dstW; first += TileColumns) {
             const int end = first + TileColumns < p.dstW ? first + TileColumns : p.dstW;

@@ -82,8 +82,7 @@ ENGINE_INLINE double LanczosEntry(const std::array<double, 400>& table, int inde
 // every product formed left to right; a zero c adds nothing, so the same form
 // serves the polynomials without a linear term. V is a double or a vector of
 // them, each lane computed as the one double.
-template <class V>
-ENGINE_INLINE V Cubic(double a, double b, double c, double d, V x) {
+template <class V> ENGINE_INLINE V Cubic(double a, double b, double c, double d, V x) {
     return ((c * x) + ((a * x * x * x) + (b * x * x))) + d;
 }
 
@@ -91,8 +90,7 @@ ENGINE_INLINE V Cubic(double a, double b, double c, double d, V x) {
 // 2 and 5) at the distance x, or at each lane of a vector of distances; other
 // modes and windows give 0. The pass loops call it with constant mode and
 // window, so the choice folds away.
-template <class V>
-ENGINE_INLINE V PolynomialWeight(int mode, int n, V x) {
+template <class V> ENGINE_INLINE V PolynomialWeight(int mode, int n, V x) {
     const V zero{};
     const V one = zero + 1.0, two = zero + 2.0, three = zero + 3.0;
     if (mode == 1 || (mode == 5 && n == 2))
@@ -104,27 +102,27 @@ ENGINE_INLINE V PolynomialWeight(int mode, int n, V x) {
                         : (x <= two ? Cubic(-0.5, 2.5, -4.0, 2.0, x) : zero);
     if (mode == 2 && n == 6)
         return x <= one ? Cubic(4.0 / 3.0, -(7.0 / 3.0), 0.0, 1.0, x)
-             : x <= two ? Cubic(-(7.0 / 12.0), 3.0, -(59.0 / 12.0), 2.5, x)
-             : (x <= three ? Cubic(1.0 / 12.0, -(2.0 / 3.0), 7.0 / 4.0, -1.5, x) : zero);
+               : x <= two
+                   ? Cubic(-(7.0 / 12.0), 3.0, -(59.0 / 12.0), 2.5, x)
+                   : (x <= three ? Cubic(1.0 / 12.0, -(2.0 / 3.0), 7.0 / 4.0, -1.5, x) : zero);
     if (mode == 5 && n == 4)
         return x <= one ? Cubic(1.0, -1.8, -0.2, 1.0, x)
                         : (x <= two ? Cubic(-(1.0 / 3.0), 1.8, -(46.0 / 15.0), 1.6, x) : zero);
     if (mode == 5 && n == 6)
         return x <= one ? Cubic(13.0 / 11.0, -(453.0 / 209.0), -(3.0 / 209.0), 1.0, x)
-             : x <= two ? Cubic(-(6.0 / 11.0), 612.0 / 209.0, -(1038.0 / 209.0), 540.0 / 209.0, x)
-             : (x <= three ? Cubic(1.0 / 11.0, -(159.0 / 209.0), 434.0 / 209.0, -(384.0 / 209.0), x)
-                           : zero);
+               : x <= two
+                   ? Cubic(-(6.0 / 11.0), 612.0 / 209.0, -(1038.0 / 209.0), 540.0 / 209.0, x)
+                   : (x <= three
+                          ? Cubic(1.0 / 11.0, -(159.0 / 209.0), 434.0 / 209.0, -(384.0 / 209.0), x)
+                          : zero);
     return zero;
 }
 
 ENGINE_INLINE double KernelWeight(int mode, int n, double x) {
     switch (mode) {
-    case 3:
-        return LanczosEntry(Lanczos2Table, static_cast<int>(x * 100.0));
-    case 4:
-        return LanczosEntry(Lanczos3Table, static_cast<int>(x * 100.0));
-    default:
-        return PolynomialWeight(mode, n, x);
+    case 3: return LanczosEntry(Lanczos2Table, static_cast<int>(x * 100.0));
+    case 4: return LanczosEntry(Lanczos3Table, static_cast<int>(x * 100.0));
+    default: return PolynomialWeight(mode, n, x);
     }
 }
 

@@ -19,15 +19,13 @@ typedef std::int64_t Long4 __attribute__((vector_size(32)));
 typedef std::int64_t Long8 __attribute__((vector_size(64)));
 
 // Vector types holding the n distances of a window (lanes beyond n unused).
-template <int N>
-struct Window {
+template <int N> struct Window {
     using Doubles = Double4;
     using Ints = Int4;
     using Mask = Long4;
     static constexpr Ints Steps = {0, 1, 2, 3};
 };
-template <>
-struct Window<6> {
+template <> struct Window<6> {
     using Doubles = Double8;
     using Ints = Int8;
     using Mask = Long8;
@@ -35,8 +33,7 @@ struct Window<6> {
 };
 
 // |v|, clearing the sign bit as fabs does.
-template <class V, class M>
-ENGINE_INLINE V Abs(V v) {
+template <class V, class M> ENGINE_INLINE V Abs(V v) {
     M bits;
     std::memcpy(&bits, &v, sizeof v);
     bits &= ~(M{} + (M{} + 1) * INT64_MIN);
@@ -48,23 +45,25 @@ ENGINE_INLINE V Abs(V v) {
 // as LanczosEntry gives.
 ENGINE_INLINE Double4 TableEntries(const std::array<double, 400>& table, Int4 index) {
     const __m128i i = __m128i(index);
-    const __m128i inside = _mm_and_si128(_mm_cmpgt_epi32(i, _mm_set1_epi32(-1)), _mm_cmplt_epi32(i, _mm_set1_epi32(400)));
+    const __m128i inside = _mm_and_si128(_mm_cmpgt_epi32(i, _mm_set1_epi32(-1)),
+                                         _mm_cmplt_epi32(i, _mm_set1_epi32(400)));
     const __m256d mask = _mm256_castsi256_pd(_mm256_cvtepi32_epi64(inside));
     return Double4(_mm256_mask_i32gather_pd(_mm256_setzero_pd(), table.data(), i, mask, 8));
 }
 
 // The kernel weights of the window's distances, lane by lane as KernelWeight.
-template <int Mode, int N, class V>
-ENGINE_INLINE V WeightsOf(V x) {
+template <int Mode, int N, class V> ENGINE_INLINE V WeightsOf(V x) {
     if constexpr (Mode == 3 || Mode == 4) {
         const auto& table = Mode == 3 ? Lanczos2Table : Lanczos3Table;
         const auto index = __builtin_convertvector(x * 100.0, typename Window<N>::Ints);
         V w;
         for (unsigned half = 0; half < sizeof(V) / sizeof(Double4); ++half) {
             Int4 quarter;
-            std::memcpy(&quarter, reinterpret_cast<const char*>(&index) + half * sizeof(Int4), sizeof quarter);
+            std::memcpy(&quarter, reinterpret_cast<const char*>(&index) + half * sizeof(Int4),
+                        sizeof quarter);
             const Double4 entries = TableEntries(table, quarter);
-            std::memcpy(reinterpret_cast<char*>(&w) + half * sizeof(Double4), &entries, sizeof entries);
+            std::memcpy(reinterpret_cast<char*>(&w) + half * sizeof(Double4), &entries,
+                        sizeof entries);
         }
         return w;
     } else {
@@ -77,11 +76,13 @@ template <int Mode, int N>
 ENGINE_INLINE typename Window<N>::Doubles WindowWeights(int first, double s) {
     using W = Window<N>;
     const auto cells = __builtin_convertvector(first + W::Steps, typename W::Doubles);
-    const auto distance = Abs<typename W::Doubles, typename W::Mask>(cells - Splat<typename W::Doubles>(s));
+    const auto distance =
+        Abs<typename W::Doubles, typename W::Mask>(cells - Splat<typename W::Doubles>(s));
     return WeightsOf<Mode, N>(distance);
 }
 
-ENGINE_INLINE void StoreSum(const ColourShift& shift, bool shiftOn, unsigned char* out, int i, const Double4& sum) {
+ENGINE_INLINE void StoreSum(const ColourShift& shift, bool shiftOn, unsigned char* out, int i,
+                            const Double4& sum) {
     if (!shiftOn)
         return StoreBytes(out, i, sum);
     unsigned char red = ToByte(sum[2]), green = ToByte(sum[1]), blue = ToByte(sum[0]);
@@ -109,7 +110,8 @@ struct TileScratch {
 thread_local TileScratch scratch;
 
 template <int N>
-ENGINE_INLINE Double4 WeightedSum(const Double4* block, int stride, const typename Window<N>::Doubles& wx,
+ENGINE_INLINE Double4 WeightedSum(const Double4* block, int stride,
+                                  const typename Window<N>::Doubles& wx,
                                   const typename Window<N>::Doubles& wy) {
     Double4 sum = Splat<Double4>(0.0);
 #pragma GCC unroll 6
@@ -128,8 +130,7 @@ ENGINE_INLINE Double4 WeightedSum(const Double4* block, int stride, const typena
 // axis times 1, so the sum takes only the line through that cell: a term 0
 // leaves a sum unchanged (at most the sign of a zero sum, which makes the
 // same byte). Points limited to the picture's edge all lie on whole cells.
-template <int N>
-ENGINE_INLINE bool OnWholeCell(const typename Window<N>::Doubles& w) {
+template <int N> ENGINE_INLINE bool OnWholeCell(const typename Window<N>::Doubles& w) {
     using W = Window<N>;
     const auto unit = __builtin_convertvector(W::Steps == N / 2 - 1, typename W::Doubles) * -1.0;
     unsigned equal = 0;
@@ -173,8 +174,7 @@ ENGINE_INLINE void AddBlocks(const Double4* const (&blocks)[M], int stride,
 }
 
 // The block of one pixel read straight from the source rows.
-template <int Mode, int N>
-ENGINE_INLINE Double4 DirectSum(const Pass& p, double sx, double sy) {
+template <int Mode, int N> ENGINE_INLINE Double4 DirectSum(const Pass& p, double sx, double sy) {
     const int firstX = static_cast<int>(sx) + 1 - N / 2;
     const int firstY = static_cast<int>(sy) + 1 - N / 2;
     int cols[N];
@@ -202,12 +202,12 @@ ENGINE_INLINE Double4 DirectSum(const Pass& p, double sx, double sy) {
 // Pixels summed side by side where they all lie on the picture: four with
 // a 4 x 4 window, two with the 6 x 6 window, whose weights take more
 // registers.
-template <int N>
-constexpr int Together = N <= 4 ? 4 : 2;
+template <int N> constexpr int Together = N <= 4 ? 4 : 2;
 
 // The source columns x0 .. x0 + width - 1 of one row as cells, the columns
 // beyond the picture repeating its edge pixels as the block gathering does.
-ENGINE_INLINE void ConvertRow(const unsigned char* row, int srcW, int x0, int width, Double4* cell) {
+ENGINE_INLINE void ConvertRow(const unsigned char* row, int srcW, int x0, int width,
+                              Double4* cell) {
     int x = 0;
     auto one = [&](int x) {
         const int col = ClampIndex(x0 + x, srcW - 1);
@@ -237,7 +237,8 @@ struct TileBounds {
     int minX = INT32_MAX, maxX = INT32_MIN, minY = INT32_MAX, maxY = INT32_MIN;
 };
 
-ENGINE_INLINE TileBounds TilePoints(const Pass& p, TileScratch& t, int firstRow, int endRow, int first, int end) {
+ENGINE_INLINE TileBounds TilePoints(const Pass& p, TileScratch& t, int firstRow, int endRow,
+                                    int first, int end) {
     const Double4 zero = Splat<Double4>(0.0), K = Splat<Double4>(p.K), J = Splat<Double4>(p.J);
     const Double4 w = Splat<Double4>(p.srcW), h = Splat<Double4>(p.srcH);
     const Double4 lastX = Splat<Double4>(p.srcW - 1), lastY = Splat<Double4>(p.srcH - 1);
@@ -256,7 +257,8 @@ ENGINE_INLINE TileBounds TilePoints(const Pass& p, TileScratch& t, int firstRow,
             const Double4 y = (qs + pc4) + J;
             const Double4 sx = x < zero ? zero : (x > w ? lastX : x);
             const Double4 sy = y < zero ? zero : (y > h ? lastY : y);
-            const Int4 ix = __builtin_convertvector(sx, Int4), iy = __builtin_convertvector(sy, Int4);
+            const Int4 ix = __builtin_convertvector(sx, Int4),
+                       iy = __builtin_convertvector(sy, Int4);
             std::memcpy(t.sx + at, &sx, sizeof sx);
             std::memcpy(t.sy + at, &sy, sizeof sy);
             std::memcpy(t.x + at, &ix, sizeof ix);
@@ -286,7 +288,8 @@ ENGINE_INLINE TileBounds TilePoints(const Pass& p, TileScratch& t, int firstRow,
 }
 
 template <int Mode, int N>
-void ResampleTile(const Pass& p, const ColourShift& shift, int firstRow, int endRow, int first, int end) {
+void ResampleTile(const Pass& p, const ColourShift& shift, int firstRow, int endRow, int first,
+                  int end) {
     TileScratch& t = scratch;
     const bool shiftOn = shift.Active();
     const auto [minX, maxX, minY, maxY] = TilePoints(p, t, firstRow, endRow, first, end);
@@ -295,7 +298,8 @@ void ResampleTile(const Pass& p, const ColourShift& shift, int firstRow, int end
     const bool unitKernel = OnWholeCell<N>(WindowWeights<Mode, N>(1 - N / 2, 0.0));
     // The cells of every block: columns x0 .. x0 + width - 1, rows y0 ...
     const std::int64_t x0 = std::int64_t(minX) + 1 - N / 2, y0 = std::int64_t(minY) + 1 - N / 2;
-    const std::int64_t width = std::int64_t(maxX) + N / 2 - x0 + 1, height = std::int64_t(maxY) + N / 2 - y0 + 1;
+    const std::int64_t width = std::int64_t(maxX) + N / 2 - x0 + 1,
+                       height = std::int64_t(maxY) + N / 2 - y0 + 1;
     const bool buffered = minX <= maxX && width * height <= MaxTileCells;
     if (buffered) {
         t.cells.resize(size_t(width * height));
@@ -358,7 +362,8 @@ void ResampleTile(const Pass& p, const ColourShift& shift, int firstRow, int end
             if (buffered) {
                 const int firstX = t.x[at] + 1 - N / 2;
                 const int firstY = t.y[at] + 1 - N / 2;
-                const Double4* block = t.cells.data() + size_t(firstY - y0) * size_t(width) + size_t(firstX - x0);
+                const Double4* block =
+                    t.cells.data() + size_t(firstY - y0) * size_t(width) + size_t(firstX - x0);
                 sum = WeightedSum<N>(block, int(width), WindowWeights<Mode, N>(firstX, sx),
                                      WindowWeights<Mode, N>(firstY, sy));
             } else {
@@ -369,11 +374,11 @@ void ResampleTile(const Pass& p, const ColourShift& shift, int firstRow, int end
     }
 }
 
-template <int Mode, int N>
-void ResamplePassVector(const Pass& p, const ColourShift& shift) {
+template <int Mode, int N> void ResamplePassVector(const Pass& p, const ColourShift& shift) {
     ForEachBand(p.dstH, TileSide, [&](int firstRow, int endRow) {
         for (int first = 0; first < p.dstW; first += TileSide)
-            ResampleTile<Mode, N>(p, shift, firstRow, endRow, first, std::min(p.dstW, first + TileSide));
+            ResampleTile<Mode, N>(p, shift, firstRow, endRow, first,
+                                  std::min(p.dstW, first + TileSide));
     });
 }
 

@@ -34,8 +34,8 @@ std::array<double, 400> LanczosTable(int a) {
 const std::array<double, 400> Lanczos2Table = LanczosTable(2);
 const std::array<double, 400> Lanczos3Table = LanczosTable(3);
 
-void GetBlock(int dstX, int dstY, double srcX, double srcY, int kind, int mode, int n,
-              int dstW, int dstH, int srcW, int srcH, unsigned char** rows) {
+void GetBlock(int dstX, int dstY, double srcX, double srcY, int kind, int mode, int n, int dstW,
+              int dstH, int srcW, int srcH, unsigned char** rows) {
     GatherBlock({RR, GG, BB}, dstX, dstY, srcX, srcY, kind, mode, n, dstW, dstH, srcW, srcH, rows);
 }
 
@@ -51,9 +51,9 @@ double sinc3(int index) {
     return LanczosEntry(Lanczos3Table, index);
 }
 
-void CnvZom(unsigned char* red, unsigned char* green, unsigned char* blue,
-            int dstX, int dstY, double srcX, double srcY, int kind, int mode, int n,
-            int dstW, int dstH, int srcW, int srcH, unsigned char** rows) {
-    ResamplePixel({RR, GG, BB}, red, green, blue, dstX, dstY, srcX, srcY, kind, mode, n,
-                  dstW, dstH, srcW, srcH, rows);
+void CnvZom(unsigned char* red, unsigned char* green, unsigned char* blue, int dstX, int dstY,
+            double srcX, double srcY, int kind, int mode, int n, int dstW, int dstH, int srcW,
+            int srcH, unsigned char** rows) {
+    ResamplePixel({RR, GG, BB}, red, green, blue, dstX, dstY, srcX, srcY, kind, mode, n, dstW, dstH,
+                  srcW, srcH, rows);
 }

@@ -12,8 +12,8 @@ extern thread_local unsigned char BB[36];
 // point (bounded by the source size), any other kind on the destination
 // pixel (bounded by the destination size). Indices outside are clamped, so
 // edges repeat.
-void GetBlock(int dstX, int dstY, double srcX, double srcY, int kind, int mode, int n,
-              int dstW, int dstH, int srcW, int srcH, unsigned char** rows);
+void GetBlock(int dstX, int dstY, double srcX, double srcY, int kind, int mode, int n, int dstW,
+              int dstH, int srcW, int srcH, unsigned char** rows);
 
 // Weight of a sample at distance x (x >= 0) for an interpolation mode and
 // window size.
@@ -25,6 +25,6 @@ double sinc2(int index);
 double sinc3(int index);
 
 // Resamples the source at (srcX, srcY) and writes red, green and blue.
-void CnvZom(unsigned char* red, unsigned char* green, unsigned char* blue,
-            int dstX, int dstY, double srcX, double srcY, int kind, int mode, int n,
-            int dstW, int dstH, int srcW, int srcH, unsigned char** rows);
+void CnvZom(unsigned char* red, unsigned char* green, unsigned char* blue, int dstX, int dstY,
+            double srcX, double srcY, int kind, int mode, int n, int dstW, int dstH, int srcW,
+            int srcH, unsigned char** rows);

@@ -13,8 +13,7 @@ namespace {
 
 typedef double Double4 __attribute__((vector_size(32)));
 
-template <class V>
-ENGINE_INLINE V Splat(double x) {
+template <class V> ENGINE_INLINE V Splat(double x) {
     V v;
     for (unsigned i = 0; i < sizeof(V) / sizeof(double); ++i)
         v[i] = x;
@@ -22,7 +21,8 @@ ENGINE_INLINE V Splat(double x) {
 }
 
 ENGINE_INLINE Double4 FromBytes(std::uint32_t bytes) {
-    return Double4(_mm256_cvtepi32_pd(_mm_cvtepu8_epi32(_mm_cvtsi32_si128(static_cast<int>(bytes)))));
+    return Double4(
+        _mm256_cvtepi32_pd(_mm_cvtepu8_epi32(_mm_cvtsi32_si128(static_cast<int>(bytes)))));
 }
 
 // Blue, green and red of the pixel at p as doubles.
@@ -41,10 +41,12 @@ ENGINE_INLINE Double4 InnerCell(const unsigned char* p) {
 // The three sums made bytes as ToByte does (below 0 gives 0, above 255 gives
 // 255, the rest truncated) and stored as pixel i.
 ENGINE_INLINE void StoreBytes(unsigned char* out, int i, const Double4& sum) {
-    const __m256d held = _mm256_min_pd(_mm256_max_pd(__m256d(sum), _mm256_setzero_pd()), _mm256_set1_pd(255.0));
+    const __m256d held =
+        _mm256_min_pd(_mm256_max_pd(__m256d(sum), _mm256_setzero_pd()), _mm256_set1_pd(255.0));
     const __m128i words = _mm256_cvttpd_epi32(held);
     const __m128i halves = _mm_packus_epi32(words, words);
-    const std::uint32_t bytes = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(halves, halves)));
+    const std::uint32_t bytes =
+        static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(halves, halves)));
     std::memcpy(out + 3 * i, &bytes, 2);
     out[3 * i + 2] = static_cast<unsigned char>(bytes >> 16);
 }

@@ -9,7 +9,7 @@
 namespace {
 std::atomic<int> requestedWorkers{0};
 std::atomic<bool> vectorsAllowed{true};
-}
+}  // namespace
 
 void SetEngineWorkers(int workers) {
     requestedWorkers = workers > 0 ? workers : 0;

@@ -12,7 +12,9 @@ TAction::TAction(QObject* parent) : QAction(parent) {
     connect(this, &QAction::triggered, this, [this] { RaiseEvent(OnExecute); });
 }
 
-void TAction::AddTo(QWidget* window) { window->addAction(this); }
+void TAction::AddTo(QWidget* window) {
+    window->addAction(this);
+}
 
 void TAction::Execute() {
     if (OnExecute)

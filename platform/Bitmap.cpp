@@ -20,7 +20,8 @@ void TBitmap::SetSize(int width, int height) {
     }
     QImage next(width, height, QImage::Format_BGR888);
     if (next.isNull())
-        throw Exception(QStringLiteral("Out of memory for a %1 x %2 picture").arg(width).arg(height));
+        throw Exception(
+            QStringLiteral("Out of memory for a %1 x %2 picture").arg(width).arg(height));
     next.fill(Qt::black);
     if (!image_.isNull()) {
         const int rows = std::min(height, Height());
@@ -49,8 +50,8 @@ void TBitmap::Assign(const TBitmap* source) {
     // A picture of the same size that holds its pixels alone takes the new
     // ones into the memory it has: copying frames between the passes of a
     // render then costs no fresh memory.
-    if (!image_.isNull() && !source->image_.isNull() && image_.isDetached()
-        && image_.size() == source->image_.size() && image_.format() == source->image_.format()) {
+    if (!image_.isNull() && !source->image_.isNull() && image_.isDetached() &&
+        image_.size() == source->image_.size() && image_.format() == source->image_.format()) {
         std::memcpy(image_.bits(), source->image_.constBits(), size_t(image_.sizeInBytes()));
         return;
     }
@@ -79,6 +80,8 @@ void TBitmap::SetImage(const QImage& image) {
         converted = image.convertToFormat(QImage::Format_BGR888);
     }
     if (converted.isNull())
-        throw Exception(QStringLiteral("Out of memory for a %1 x %2 picture").arg(image.width()).arg(image.height()));
+        throw Exception(QStringLiteral("Out of memory for a %1 x %2 picture")
+                            .arg(image.width())
+                            .arg(image.height()));
     image_ = std::move(converted);
 }

@@ -55,7 +55,8 @@ bool EndsBeforeItsLastRow(const unsigned char* data, size_t size) {
 void TBitmap::LoadFromFile(const QString& fileName) {
     const PictureFileBytes bytes(fileName, kFormat);
     if (EndsBeforeItsLastRow(bytes.Data(), bytes.Size()))
-        ThrowPictureReadError(fileName, kFormat, QStringLiteral("the file ends before the last row of pixels"));
+        ThrowPictureReadError(fileName, kFormat,
+                              QStringLiteral("the file ends before the last row of pixels"));
     QByteArray data = bytes.Bytes();  // shares the bytes read; QBuffer wants a non-const array
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);

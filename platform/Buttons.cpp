@@ -10,8 +10,7 @@ TButtonControl<QtButton>::TButtonControl(QWidget* parent) : TControl<QtButton>(p
     QObject::connect(this, &QtButton::clicked, this, [this] { RunGuarded([this] { Clicked(); }); });
 }
 
-template <class QtButton>
-void TButtonControl<QtButton>::SetAction(TAction* action) {
+template <class QtButton> void TButtonControl<QtButton>::SetAction(TAction* action) {
     if (action_ != nullptr)
         QObject::disconnect(action_, nullptr, this, nullptr);
     action_ = action;
@@ -25,14 +24,12 @@ void TButtonControl<QtButton>::SetAction(TAction* action) {
     });
 }
 
-template <class QtButton>
-void TButtonControl<QtButton>::Click() {
+template <class QtButton> void TButtonControl<QtButton>::Click() {
     if (this->isEnabled())
         Clicked();
 }
 
-template <class QtButton>
-void TButtonControl<QtButton>::Clicked() {
+template <class QtButton> void TButtonControl<QtButton>::Clicked() {
     if (action_ != nullptr)
         action_->Execute();
     else if (OnClick)

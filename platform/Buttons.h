@@ -20,8 +20,7 @@ inline constexpr int mrOk = 1;
 inline constexpr int mrCancel = 2;
 
 // What both kinds of button share.
-template <class QtButton>
-class TButtonControl : public TControl<QtButton> {
+template <class QtButton> class TButtonControl : public TControl<QtButton> {
 public:
     explicit TButtonControl(QWidget* parent = nullptr);
 

@@ -5,8 +5,7 @@
 #include <QString>
 #include <QWidget>
 
-template <class QtWidget>
-class TControl : public QtWidget {
+template <class QtWidget> class TControl : public QtWidget {
 public:
     using QtWidget::QtWidget;
 

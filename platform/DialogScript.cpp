@@ -15,9 +15,13 @@ DialogScript::DialogScript() {
     active = this;
 }
 
-DialogScript::~DialogScript() { active = nullptr; }
+DialogScript::~DialogScript() {
+    active = nullptr;
+}
 
-DialogScript* DialogScript::Active() { return active; }
+DialogScript* DialogScript::Active() {
+    return active;
+}
 
 DialogScript& DialogScript::Answer(int id) {
     answers_.push_back(id);

@@ -55,14 +55,16 @@ public:
             drop->acceptProposedAction();
             // The handler runs once the desktop has its answer.
             QPointer<DropFilter> self(this);
-            QMetaObject::invokeMethod(this, [self, paths] {
-                if (self)
-                    RaiseEvent(self->handler_, paths);
-            }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this,
+                [self, paths] {
+                    if (self)
+                        RaiseEvent(self->handler_, paths);
+                },
+                Qt::QueuedConnection);
             return true;
         }
-        default:
-            return false;
+        default: return false;
         }
     }
 

@@ -4,8 +4,7 @@
 // meta-object of their own, so they are found by their C++ type.
 #include <QObject>
 
-template <class Filter>
-void RemoveOwnedFilters(QObject* window, QObject* watched) {
+template <class Filter> void RemoveOwnedFilters(QObject* window, QObject* watched) {
     const QObjectList children = window->children();
     for (QObject* child : children) {
         if (auto* old = dynamic_cast<Filter*>(child)) {

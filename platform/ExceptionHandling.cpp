@@ -30,7 +30,8 @@ void ShowCurrentException() noexcept {
         QWidget* owner = QApplication::activeModalWidget();
         if (owner == nullptr)
             owner = QApplication::activeWindow();
-        MessageBoxW(owner, message, QGuiApplication::applicationDisplayName(), MB_OK | MB_ICONERROR);
+        MessageBoxW(owner, message, QGuiApplication::applicationDisplayName(),
+                    MB_OK | MB_ICONERROR);
     } catch (...) {
         // Nothing is left to report with; the program goes on.
     }

@@ -23,8 +23,7 @@ QString CurrentExceptionMessage();
 void ShowCurrentException() noexcept;
 
 // Runs handler(); whatever it throws is shown by ShowCurrentException.
-template <class F>
-void RunGuarded(F&& handler) noexcept {
+template <class F> void RunGuarded(F&& handler) noexcept {
     try {
         std::forward<F>(handler)();
     } catch (...) {

@@ -32,14 +32,16 @@ QStringList QtNameFilters(const QString& filter) {
         if (patterns.isEmpty())
             continue;
         const QRegularExpressionMatch shown = trailingGroup.match(description);
-        QStringList shownPatterns = shown.hasMatch() ? Patterns(shown.captured(1), blanks) : QStringList();
+        QStringList shownPatterns =
+            shown.hasMatch() ? Patterns(shown.captured(1), blanks) : QStringList();
         QStringList sortedPatterns = patterns;
         shownPatterns.sort();
         sortedPatterns.sort();
         if (shownPatterns == sortedPatterns)
             result << description;
         else
-            result << description + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
+            result << description + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) +
+                          QLatin1Char(')');
     }
     return result;
 }

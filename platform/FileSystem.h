@@ -27,8 +27,8 @@ enum : int {
 struct TSearchState;
 
 struct TSearchRec {
-    UnicodeString Name;  // the entry's name without its folder
-    int Attr = 0;        // its attribute bits
+    UnicodeString Name;                        // the entry's name without its folder
+    int Attr = 0;                              // its attribute bits
     std::shared_ptr<TSearchState> FindHandle;  // the open listing, until FindClose
 };
 

@@ -50,7 +50,9 @@ int TransparentIndex(const GifByteType* block) {
 // Reads the first frame onto the logical screen; what the frame leaves
 // uncovered and its transparent pixels stay transparent.
 QImage DecodeFirstFrame(GifFileType* gif, const QString& fileName) {
-    const auto fail = [&](int error) { ThrowPictureReadError(fileName, kFormat, GifReason(error)); };
+    const auto fail = [&](int error) {
+        ThrowPictureReadError(fileName, kFormat, GifReason(error));
+    };
     int transparent = -1;
     for (;;) {
         GifRecordType type = UNDEFINED_RECORD_TYPE;
@@ -170,7 +172,8 @@ IndexedPicture ReduceColours(const QImage& picture) {
     int size = 256;
     indexed.colours.assign(256, GifColorType{0, 0, 0});
     if (GifQuantizeBuffer(unsigned(picture.width()), unsigned(picture.height()), &size, red.data(),
-                          green.data(), blue.data(), indexed.pixels.data(), indexed.colours.data()) == GIF_ERROR)
+                          green.data(), blue.data(), indexed.pixels.data(),
+                          indexed.colours.data()) == GIF_ERROR)
         throw Exception(QStringLiteral("the colours could not be reduced"));
     indexed.colours.resize(size_t(std::max(size, 1)));
     return indexed;
@@ -201,7 +204,8 @@ void Encode(const QImage& picture, QIODevice& device) {
     while (tableSize < int(indexed.colours.size()))
         tableSize *= 2;
     indexed.colours.resize(size_t(tableSize), GifColorType{0, 0, 0});
-    std::unique_ptr<ColorMapObject, MapFreer> map(GifMakeMapObject(tableSize, indexed.colours.data()));
+    std::unique_ptr<ColorMapObject, MapFreer> map(
+        GifMakeMapObject(tableSize, indexed.colours.data()));
     if (!map)
         throw Exception(QStringLiteral("out of memory"));
 
@@ -213,10 +217,12 @@ void Encode(const QImage& picture, QIODevice& device) {
         if (result == GIF_ERROR)
             throw Exception(GifReason(gif->Error));
     };
-    check(EGifPutScreenDesc(gif.get(), picture.width(), picture.height(), GifBitSize(tableSize), 0, map.get()));
+    check(EGifPutScreenDesc(gif.get(), picture.width(), picture.height(), GifBitSize(tableSize), 0,
+                            map.get()));
     check(EGifPutImageDesc(gif.get(), 0, 0, picture.width(), picture.height(), false, nullptr));
     for (int y = 0; y < picture.height(); ++y)
-        check(EGifPutLine(gif.get(), indexed.pixels.data() + size_t(y) * size_t(picture.width()), picture.width()));
+        check(EGifPutLine(gif.get(), indexed.pixels.data() + size_t(y) * size_t(picture.width()),
+                          picture.width()));
     GifFileType* finished = gif.release();
     if (EGifCloseFile(finished, &error) == GIF_ERROR)
         throw Exception(GifReason(error));

@@ -26,10 +26,18 @@ int Logical(int devicePixels, qreal ratio) {
 
 }  // namespace
 
-int TImage::Width() const { return frameWidth_; }
-void TImage::SetWidth(int width) { SetSize(width, frameHeight_); }
-int TImage::Height() const { return frameHeight_; }
-void TImage::SetHeight(int height) { SetSize(frameWidth_, height); }
+int TImage::Width() const {
+    return frameWidth_;
+}
+void TImage::SetWidth(int width) {
+    SetSize(width, frameHeight_);
+}
+int TImage::Height() const {
+    return frameHeight_;
+}
+void TImage::SetHeight(int height) {
+    SetSize(frameWidth_, height);
+}
 
 void TImage::SetSize(int width, int height) {
     frameWidth_ = std::max(width, 0);
@@ -44,7 +52,9 @@ QSize TImage::sizeHint() const {
     return QSize(Logical(frameWidth_, ratio), Logical(frameHeight_, ratio));
 }
 
-void TImage::PictureChanged() { update(); }
+void TImage::PictureChanged() {
+    update();
+}
 
 void TImage::paintEvent(QPaintEvent*) {
     const TBitmap* bitmap = picture_.Bitmap();
@@ -90,8 +100,14 @@ void TImage::RaiseMouse(const TMouseEvent& event, QMouseEvent* qtEvent, TShiftSt
     RaiseEvent(event, button, shift, x, y);
 }
 
-void TImage::mousePressEvent(QMouseEvent* event) { RaiseMouse(OnMouseDown, event, 0); }
+void TImage::mousePressEvent(QMouseEvent* event) {
+    RaiseMouse(OnMouseDown, event, 0);
+}
 
-void TImage::mouseReleaseEvent(QMouseEvent* event) { RaiseMouse(OnMouseUp, event, 0); }
+void TImage::mouseReleaseEvent(QMouseEvent* event) {
+    RaiseMouse(OnMouseUp, event, 0);
+}
 
-void TImage::mouseDoubleClickEvent(QMouseEvent* event) { RaiseMouse(OnMouseDown, event, ssDouble); }
+void TImage::mouseDoubleClickEvent(QMouseEvent* event) {
+    RaiseMouse(OnMouseDown, event, ssDouble);
+}

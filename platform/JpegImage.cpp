@@ -9,8 +9,8 @@
 #include <cstdio>
 #include <memory>
 
-#include <jpeglib.h>
 #include <jerror.h>
+#include <jpeglib.h>
 
 // libjpeg reports a fatal error by calling error_exit, whose default ends the
 // process. Ours jumps back to the setjmp of the call that was running, which
@@ -64,7 +64,8 @@ bool ReadHeader(JpegReader& reader, const unsigned char* data, size_t size) {
     jpeg_create_decompress(&reader.info);
     jpeg_mem_src(&reader.info, data, static_cast<unsigned long>(size));
     jpeg_read_header(&reader.info, TRUE);
-    const bool cmyk = reader.info.jpeg_color_space == JCS_CMYK || reader.info.jpeg_color_space == JCS_YCCK;
+    const bool cmyk =
+        reader.info.jpeg_color_space == JCS_CMYK || reader.info.jpeg_color_space == JCS_YCCK;
     reader.info.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_BGR;
     return true;
 }
@@ -93,7 +94,10 @@ void CmykToBgr(QImage& cmyk, bool inverted, QImage& bgr) {
         for (int x = 0; x < cmyk.width(); ++x, in += 4, out += 3) {
             int c = in[0], m = in[1], ye = in[2], k = in[3];
             if (!inverted) {
-                c = 255 - c; m = 255 - m; ye = 255 - ye; k = 255 - k;
+                c = 255 - c;
+                m = 255 - m;
+                ye = 255 - ye;
+                k = 255 - k;
             }
             out[0] = static_cast<unsigned char>((ye * k + 127) / 255);
             out[1] = static_cast<unsigned char>((m * k + 127) / 255);
@@ -123,7 +127,8 @@ void StartDestination(j_compress_ptr info) {
 
 void WriteBytes(j_compress_ptr info, size_t count) {
     JpegWriter& writer = WriterOf(info);
-    if (writer.device->write(reinterpret_cast<const char*>(writer.buffer), qint64(count)) != qint64(count))
+    if (writer.device->write(reinterpret_cast<const char*>(writer.buffer), qint64(count)) !=
+        qint64(count))
         ERREXIT(info, JERR_FILE_WRITE);
 }
 
@@ -177,8 +182,8 @@ void TJPEGImage::LoadFromFile(const QString& fileName) {
     const int width = int(reader.info.image_width);  // at most 65500 each
     const int height = int(reader.info.image_height);
     const bool cmyk = reader.info.out_color_space == JCS_CMYK;
-    QImage rows = AllocatePicture(width, height, cmyk ? QImage::Format_RGBA8888 : QImage::Format_BGR888,
-                                  fileName, kFormat);
+    QImage rows = AllocatePicture(
+        width, height, cmyk ? QImage::Format_RGBA8888 : QImage::Format_BGR888, fileName, kFormat);
     if (!ReadRows(reader, rows.bits(), rows.bytesPerLine()))
         ThrowPictureReadError(fileName, kFormat, QString::fromLocal8Bit(reader.error.message));
     if (cmyk) {

@@ -11,8 +11,12 @@
 
 namespace {
 
-unsigned Buttons(unsigned type) { return type & 0x0F; }
-unsigned Icon(unsigned type) { return type & 0xF0; }
+unsigned Buttons(unsigned type) {
+    return type & 0x0F;
+}
+unsigned Icon(unsigned type) {
+    return type & 0xF0;
+}
 
 QMessageBox::Icon QtIcon(unsigned type) {
     switch (Icon(type)) {

@@ -38,29 +38,33 @@ PictureFileBytes::PictureFileBytes(const QString& fileName, const QString& forma
 
 void ThrowPictureReadError(const QString& fileName, const QString& formatName,
                            const QString& reason) {
-    throw Exception(QStringLiteral("Cannot read the %1 picture \"%2\": %3")
-                        .arg(formatName, fileName, reason));
+    throw Exception(
+        QStringLiteral("Cannot read the %1 picture \"%2\": %3").arg(formatName, fileName, reason));
 }
 
 void ThrowPictureWriteError(const QString& fileName, const QString& formatName,
                             const QString& reason) {
-    throw Exception(QStringLiteral("Cannot save the %1 picture \"%2\": %3")
-                        .arg(formatName, fileName, reason));
+    throw Exception(
+        QStringLiteral("Cannot save the %1 picture \"%2\": %3").arg(formatName, fileName, reason));
 }
 
 QImage AllocatePicture(int width, int height, QImage::Format format, const QString& fileName,
                        const QString& formatName) {
     if (width > 0 && height > 0 && qint64(width) * height > kMaxPicturePixels)
-        ThrowPictureReadError(fileName, formatName,
-                              QStringLiteral("a picture of %1 x %2 pixels is larger than the %3 megapixels "
-                                             "the viewer holds")
-                                  .arg(width).arg(height).arg(kMaxPicturePixels >> 20));
+        ThrowPictureReadError(
+            fileName, formatName,
+            QStringLiteral("a picture of %1 x %2 pixels is larger than the %3 megapixels "
+                           "the viewer holds")
+                .arg(width)
+                .arg(height)
+                .arg(kMaxPicturePixels >> 20));
     QImage picture;
     if (width > 0 && height > 0)
         picture = QImage(width, height, format);
     if (picture.isNull())
-        ThrowPictureReadError(fileName, formatName,
-                              QStringLiteral("a picture of %1 x %2 pixels cannot be held").arg(width).arg(height));
+        ThrowPictureReadError(
+            fileName, formatName,
+            QStringLiteral("a picture of %1 x %2 pixels cannot be held").arg(width).arg(height));
     return picture;
 }
 

@@ -21,7 +21,9 @@ class PictureFileBytes {
 public:
     PictureFileBytes(const QString& fileName, const QString& formatName);
 
-    const unsigned char* Data() const { return reinterpret_cast<const unsigned char*>(bytes_.constData()); }
+    const unsigned char* Data() const {
+        return reinterpret_cast<const unsigned char*>(bytes_.constData());
+    }
     size_t Size() const { return size_t(bytes_.size()); }
     const QByteArray& Bytes() const { return bytes_; }
 

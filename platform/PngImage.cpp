@@ -35,14 +35,16 @@ QImage Decode(const unsigned char* data, size_t size, const QString& fileName) {
     image.format = alpha ? kPngAlphaFormat : PNG_FORMAT_BGR;
     QImage picture;
     try {
-        picture = AllocatePicture(int(std::min<png_uint_32>(image.width, INT_MAX)),
-                                  int(std::min<png_uint_32>(image.height, INT_MAX)),
-                                  alpha ? kAlphaPictureFormat : QImage::Format_BGR888, fileName, kFormat);
+        picture =
+            AllocatePicture(int(std::min<png_uint_32>(image.width, INT_MAX)),
+                            int(std::min<png_uint_32>(image.height, INT_MAX)),
+                            alpha ? kAlphaPictureFormat : QImage::Format_BGR888, fileName, kFormat);
     } catch (...) {
         png_image_free(&image);
         throw;
     }
-    if (!png_image_finish_read(&image, nullptr, picture.bits(), png_int_32(picture.bytesPerLine()), nullptr)) {
+    if (!png_image_finish_read(&image, nullptr, picture.bits(), png_int_32(picture.bytesPerLine()),
+                               nullptr)) {
         const QString reason = QString::fromLocal8Bit(image.message);
         png_image_free(&image);
         ThrowPictureReadError(fileName, kFormat, reason);
@@ -71,7 +73,8 @@ void OnPngWarning(png_structp, png_const_charp) {}
 
 void OnPngWrite(png_structp png, png_bytep data, size_t length) {
     auto* writer = static_cast<PngWriter*>(png_get_io_ptr(png));
-    if (writer->device->write(reinterpret_cast<const char*>(data), qint64(length)) != qint64(length))
+    if (writer->device->write(reinterpret_cast<const char*>(data), qint64(length)) !=
+        qint64(length))
         png_error(png, "the file could not be written");
 }
 
@@ -88,8 +91,9 @@ bool Encode(PngWriter& writer, const QImage& picture, int level) {
         return false;
     png_set_write_fn(writer.png, &writer, OnPngWrite, OnPngFlush);
     png_set_compression_level(writer.png, level);
-    png_set_IHDR(writer.png, writer.info, png_uint_32(picture.width()), png_uint_32(picture.height()), 8,
-                 PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_IHDR(writer.png, writer.info, png_uint_32(picture.width()),
+                 png_uint_32(picture.height()), 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(writer.png, writer.info);
     png_set_bgr(writer.png);
     for (int y = 0; y < picture.height(); ++y)

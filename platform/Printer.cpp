@@ -26,9 +26,13 @@ TPrinter::~TPrinter() {
         Abort();
 }
 
-int TPrinter::PageWidth() const { return printer_->width(); }
+int TPrinter::PageWidth() const {
+    return printer_->width();
+}
 
-int TPrinter::PageHeight() const { return printer_->height(); }
+int TPrinter::PageHeight() const {
+    return printer_->height();
+}
 
 void TPrinter::BeginDoc() {
     if (printing_)

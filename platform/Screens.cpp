@@ -10,7 +10,9 @@
 
 namespace {
 
-int Device(int logical, qreal ratio) { return int(std::lround(logical * ratio)); }
+int Device(int logical, qreal ratio) {
+    return int(std::lround(logical * ratio));
+}
 
 TRect DeviceRect(const QRect& logical, qreal ratio) {
     return Rect(Device(logical.left(), ratio), Device(logical.top(), ratio),
@@ -26,11 +28,21 @@ TRect TMonitor::BoundsRect() const {
     return DeviceRect(screen_->geometry(), screen_->devicePixelRatio());
 }
 
-int TMonitor::Left() const { return BoundsRect().Left; }
-int TMonitor::Top() const { return BoundsRect().Top; }
-int TMonitor::Width() const { return BoundsRect().Width(); }
-int TMonitor::Height() const { return BoundsRect().Height(); }
-bool TMonitor::Primary() const { return screen_ != nullptr && screen_ == QGuiApplication::primaryScreen(); }
+int TMonitor::Left() const {
+    return BoundsRect().Left;
+}
+int TMonitor::Top() const {
+    return BoundsRect().Top;
+}
+int TMonitor::Width() const {
+    return BoundsRect().Width();
+}
+int TMonitor::Height() const {
+    return BoundsRect().Height();
+}
+bool TMonitor::Primary() const {
+    return screen_ != nullptr && screen_ == QGuiApplication::primaryScreen();
+}
 
 void TScreen::Refresh() {
     const QList<QScreen*> screens = QGuiApplication::screens();

@@ -13,7 +13,8 @@ class QWidget;
 
 class TMonitor {
 public:
-    explicit TMonitor(QScreen* screen = nullptr, int number = 0) : screen_(screen), number_(number) {}
+    explicit TMonitor(QScreen* screen = nullptr, int number = 0)
+        : screen_(screen), number_(number) {}
     // Index in Screen->Monitors(i).
     int MonitorNum() const { return number_; }
     int Left() const;

@@ -51,6 +51,10 @@ void TSpinButton::Repeat() {
     RaiseEvent(this->*held_);
 }
 
-QSize TSpinButton::sizeHint() const { return QSize(20, 25); }
+QSize TSpinButton::sizeHint() const {
+    return QSize(20, 25);
+}
 
-QSize TSpinButton::minimumSizeHint() const { return QSize(8, 8); }
+QSize TSpinButton::minimumSizeHint() const {
+    return QSize(8, 8);
+}

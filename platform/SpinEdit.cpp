@@ -43,7 +43,9 @@ void TSpinEdit::SetValue(int value) {
     SetText(QString::number(Clamp(value)));
 }
 
-QString TSpinEdit::Text() const { return lineEdit()->text(); }
+QString TSpinEdit::Text() const {
+    return lineEdit()->text();
+}
 
 void TSpinEdit::SetText(const QString& text) {
     if (WriteText(text) && OnChange)
@@ -84,7 +86,8 @@ QValidator::State TSpinEdit::validate(QString& input, int&) const {
 }
 
 bool TSpinEdit::event(QEvent* event) {
-    if (event->type() == QEvent::ShortcutOverride && IsWindowShortcut(this, static_cast<QKeyEvent*>(event)))
+    if (event->type() == QEvent::ShortcutOverride &&
+        IsWindowShortcut(this, static_cast<QKeyEvent*>(event)))
         return false;
     return TControl<QAbstractSpinBox>::event(event);
 }

@@ -12,7 +12,8 @@ namespace {
 
 class CloseFilter : public QObject {
 public:
-    CloseFilter(QWidget* window, std::function<void()> handler) : QObject(window), handler_(std::move(handler)) {}
+    CloseFilter(QWidget* window, std::function<void()> handler)
+        : QObject(window), handler_(std::move(handler)) {}
 
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() != QEvent::Close || inHandler_)
@@ -22,14 +23,17 @@ public:
         // being handled, so the handler runs just after this one.
         event->ignore();
         QPointer<CloseFilter> self(this);
-        QMetaObject::invokeMethod(this, [self] {
-            if (self == nullptr)
-                return;
-            self->inHandler_ = true;
-            RaiseEvent(self->handler_);
-            if (self)
-                self->inHandler_ = false;
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this,
+            [self] {
+                if (self == nullptr)
+                    return;
+                self->inHandler_ = true;
+                RaiseEvent(self->handler_);
+                if (self)
+                    self->inHandler_ = false;
+            },
+            Qt::QueuedConnection);
         return true;
     }
 
@@ -45,4 +49,3 @@ void RouteSystemClose(QWidget* window, std::function<void()> handler) {
     if (handler)
         window->installEventFilter(new CloseFilter(window, std::move(handler)));
 }
-

@@ -9,8 +9,7 @@
 
 namespace {
 
-template <class Widget>
-void SetTextColor(Widget* widget, QPalette::ColorRole role, TColor color) {
+template <class Widget> void SetTextColor(Widget* widget, QPalette::ColorRole role, TColor color) {
     QPalette palette = widget->palette();
     palette.setColor(role, ToQColor(color));
     widget->setPalette(palette);
@@ -23,17 +22,26 @@ TEdit::TEdit(QWidget* parent) : TControl<QLineEdit>(parent) {
 }
 
 bool TEdit::event(QEvent* event) {
-    if (event->type() == QEvent::ShortcutOverride && IsWindowShortcut(this, static_cast<QKeyEvent*>(event)))
+    if (event->type() == QEvent::ShortcutOverride &&
+        IsWindowShortcut(this, static_cast<QKeyEvent*>(event)))
         return false;
     return TControl<QLineEdit>::event(event);
 }
 
-TColor TEdit::FontColor() const { return FromQColor(palette().color(QPalette::Text)); }
+TColor TEdit::FontColor() const {
+    return FromQColor(palette().color(QPalette::Text));
+}
 
-void TEdit::SetFontColor(TColor color) { SetTextColor(this, QPalette::Text, color); }
+void TEdit::SetFontColor(TColor color) {
+    SetTextColor(this, QPalette::Text, color);
+}
 
 TLabel::TLabel(QWidget* parent) : TControl<QLabel>(parent) {}
 
-TColor TLabel::FontColor() const { return FromQColor(palette().color(QPalette::WindowText)); }
+TColor TLabel::FontColor() const {
+    return FromQColor(palette().color(QPalette::WindowText));
+}
 
-void TLabel::SetFontColor(TColor color) { SetTextColor(this, QPalette::WindowText, color); }
+void TLabel::SetFontColor(TColor color) {
+    SetTextColor(this, QPalette::WindowText, color);
+}

@@ -37,8 +37,9 @@ tmsize_t ReadTiff(thandle_t handle, void* buffer, tmsize_t count) {
     if (memory.position >= memory.size || count <= 0)
         return 0;
     const toff_t n = std::min<toff_t>(toff_t(count), memory.size - memory.position);
-    const unsigned char* source = memory.data != nullptr
-        ? memory.data : reinterpret_cast<const unsigned char*>(memory.output->constData());
+    const unsigned char* source =
+        memory.data != nullptr ? memory.data
+                               : reinterpret_cast<const unsigned char*>(memory.output->constData());
     std::memcpy(buffer, source + memory.position, size_t(n));
     memory.position += n;
     return tmsize_t(n);
@@ -64,9 +65,13 @@ toff_t SeekTiff(thandle_t handle, toff_t offset, int whence) {
     return memory.position;
 }
 
-int CloseTiff(thandle_t) { return 0; }
+int CloseTiff(thandle_t) {
+    return 0;
+}
 
-toff_t SizeOfTiff(thandle_t handle) { return MemoryOf(handle).size; }
+toff_t SizeOfTiff(thandle_t handle) {
+    return MemoryOf(handle).size;
+}
 
 int MapTiff(thandle_t handle, void** base, toff_t* size) {
     TiffMemory& memory = MemoryOf(handle);
@@ -91,7 +96,9 @@ int KeepTiffError(TIFF*, void* userData, const char*, const char* format, va_lis
     return 1;
 }
 
-int IgnoreTiffWarning(TIFF*, void*, const char*, const char*, va_list) { return 1; }
+int IgnoreTiffWarning(TIFF*, void*, const char*, const char*, va_list) {
+    return 1;
+}
 
 struct TiffCloser {
     void operator()(TIFF* tiff) const { TIFFClose(tiff); }
@@ -102,8 +109,9 @@ TiffFile OpenTiff(const QString& fileName, const char* mode, TiffMemory& memory,
     TIFFOpenOptions* options = TIFFOpenOptionsAlloc();
     TIFFOpenOptionsSetErrorHandlerExtR(options, KeepTiffError, &error);
     TIFFOpenOptionsSetWarningHandlerExtR(options, IgnoreTiffWarning, nullptr);
-    TIFF* tiff = TIFFClientOpenExt(fileName.toLocal8Bit().constData(), mode, &memory, ReadTiff, WriteTiff,
-                                   SeekTiff, CloseTiff, SizeOfTiff, MapTiff, UnmapTiff, options);
+    TIFF* tiff =
+        TIFFClientOpenExt(fileName.toLocal8Bit().constData(), mode, &memory, ReadTiff, WriteTiff,
+                          SeekTiff, CloseTiff, SizeOfTiff, MapTiff, UnmapTiff, options);
     TIFFOpenOptionsFree(options);
     return TiffFile(tiff);
 }
@@ -120,8 +128,8 @@ bool IsTiledWideGrey(TIFF* tiff) {
     TIFFGetFieldDefaulted(tiff, TIFFTAG_BITSPERSAMPLE, &bits);
     TIFFGetFieldDefaulted(tiff, TIFFTAG_SAMPLESPERPIXEL, &samples);
     TIFFGetField(tiff, TIFFTAG_PHOTOMETRIC, &photometric);
-    return TIFFIsTiled(tiff) && bits == 16 && samples == 1
-        && (photometric == PHOTOMETRIC_MINISBLACK || photometric == PHOTOMETRIC_MINISWHITE);
+    return TIFFIsTiled(tiff) && bits == 16 && samples == 1 &&
+           (photometric == PHOTOMETRIC_MINISBLACK || photometric == PHOTOMETRIC_MINISWHITE);
 }
 
 bool ReadTiledWideGrey(TIFF* tiff, QImage& picture) {
@@ -139,7 +147,8 @@ bool ReadTiledWideGrey(TIFF* tiff, QImage& picture) {
             for (uint32_t y = ty; y < std::min(ty + tileHeight, uint32_t(picture.height())); ++y) {
                 const uint16_t* in = tile.data() + size_t(y - ty) * tileWidth;
                 auto* out = reinterpret_cast<QRgb*>(picture.scanLine(int(y)));
-                for (uint32_t x = tx; x < std::min(tx + tileWidth, uint32_t(picture.width())); ++x) {
+                for (uint32_t x = tx; x < std::min(tx + tileWidth, uint32_t(picture.width()));
+                     ++x) {
                     const int v = in[x - tx] >> 8;
                     const int grey = whiteIsZero ? 255 - v : v;
                     out[x] = qRgb(grey, grey, grey);
@@ -214,7 +223,8 @@ void TWICImage::LoadFromFile(const QString& fileName) {
     if (IsTiledWideGrey(tiff.get())) {
         QImage picture = AllocatePicture(w, h, QImage::Format_RGB32, fileName, kFormat);
         if (!ReadTiledWideGrey(tiff.get(), picture))
-            ThrowPictureReadError(fileName, kFormat, ReasonOr(error, "the picture data is damaged"));
+            ThrowPictureReadError(fileName, kFormat,
+                                  ReasonOr(error, "the picture data is damaged"));
         SetImage(picture);
         return;
     }
@@ -226,12 +236,14 @@ void TWICImage::LoadFromFile(const QString& fileName) {
     uint16_t extraSamples = 0;
     uint16_t* extraTypes = nullptr;
     TIFFGetFieldDefaulted(tiff.get(), TIFFTAG_EXTRASAMPLES, &extraSamples, &extraTypes);
-    const QImage::Format format = extraSamples > 0
-        ? (kLittleEndian ? QImage::Format_RGBA8888_Premultiplied : QImage::Format_ARGB32_Premultiplied)
-        : (kLittleEndian ? QImage::Format_RGBX8888 : QImage::Format_RGB32);
+    const QImage::Format format =
+        extraSamples > 0 ? (kLittleEndian ? QImage::Format_RGBA8888_Premultiplied
+                                          : QImage::Format_ARGB32_Premultiplied)
+                         : (kLittleEndian ? QImage::Format_RGBX8888 : QImage::Format_RGB32);
     QImage picture = AllocatePicture(w, h, format, fileName, kFormat);
-    if (!TIFFReadRGBAImageOriented(tiff.get(), width, height, reinterpret_cast<uint32_t*>(picture.bits()),
-                                   ORIENTATION_TOPLEFT, 1))
+    if (!TIFFReadRGBAImageOriented(tiff.get(), width, height,
+                                   reinterpret_cast<uint32_t*>(picture.bits()), ORIENTATION_TOPLEFT,
+                                   1))
         ThrowPictureReadError(fileName, kFormat, ReasonOr(error, "the picture data is damaged"));
     if (!kLittleEndian)
         picture = std::move(picture).rgbSwapped();

@@ -18,7 +18,8 @@ TAboutBox::~TAboutBox() {
 }
 
 void TSDIAppForm::Button_VClick() {
-    AboutBox->ProductName->SetCaption(QStringLiteral("製品名：GlimmoraSpin(") + OS + QStringLiteral(")"));
+    AboutBox->ProductName->SetCaption(QStringLiteral("製品名：GlimmoraSpin(") + OS +
+                                      QStringLiteral(")"));
     AboutBox->Version->SetCaption(QStringLiteral("バージョン 1.00"));
     AboutBox->Copyright->SetCaption(QStringLiteral(GS_COPYRIGHT));
     AboutBox->Comments->SetCaption(QStringLiteral(GS_DESCRIPTION));

@@ -59,7 +59,8 @@ void KeepOnScreen(QWidget* window) {
         return;
     const QRect free = screen->availableGeometry();
     const QRect frame = window->frameGeometry();
-    const int left = std::max(free.left(), frame.left() + std::min(0, free.right() - frame.right()));
+    const int left =
+        std::max(free.left(), frame.left() + std::min(0, free.right() - frame.right()));
     const int top = std::max(free.top(), frame.top() + std::min(0, free.bottom() - frame.bottom()));
     if (left != frame.left() || top != frame.top())
         window->move(left, top);

@@ -18,7 +18,8 @@ void FileGet(const QString& path, TStringList* list) {
         // named like a picture) unless it carries a bit beyond them, as a
         // symbolic link does. "." and ".." never pass: their extension is a
         // lone dot.
-        if ((entry.Attr & faAnyFile) == entry.Attr && SourceTypeOfExtension(entry.Name) != NoSourceType)
+        if ((entry.Attr & faAnyFile) == entry.Attr &&
+            SourceTypeOfExtension(entry.Name) != NoSourceType)
             list->Add(folder + ExtractFileName(entry.Name));
     } while (FindNext(entry) == 0);
     FindClose(entry);
@@ -39,7 +40,8 @@ bool FileSearch(int how) {
         // The listed entry replaces the given name even when it stays the
         // same picture: the name takes the letter case the folder reports.
         CurrentFile = list->Strings(k);
-        ComSlide = QStringLiteral(" [") + IntToStr(k + 1) + QStringLiteral("/") + IntToStr(n) + QStringLiteral("]");
+        ComSlide = QStringLiteral(" [") + IntToStr(k + 1) + QStringLiteral("/") + IntToStr(n) +
+                   QStringLiteral("]");
     } else if (n > 0) {
         CurrentFile = list->Strings(0);
         ComSlide = QStringLiteral(" [1/") + IntToStr(n) + QStringLiteral("]");

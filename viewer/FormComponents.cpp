@@ -58,9 +58,10 @@ void TSDIAppForm::CreateComponents() {
     OpenDialog->SetFilter(QStringLiteral(
         "画像ファイル (*.bmp *.jpg *.tif *.gif *.png)|*.bmp; *.jpg; *.tif; *.gif; *.png;"));
     SaveDialog = std::make_unique<TSaveDialog>(this);
-    SaveDialog->SetFilter(QStringLiteral(
-        "BMP画像ファイル (*.bmp)|*.bmp|JPEG画像ファイル (*.jpg)|*.jpg|TIFF画像ファイル (*.tif)|*.tif|"
-        "GIF画像ファイル (*.gif)|*.gif|PNG画像ファイル (*.png)|*.png"));
+    SaveDialog->SetFilter(
+        QStringLiteral("BMP画像ファイル (*.bmp)|*.bmp|JPEG画像ファイル "
+                       "(*.jpg)|*.jpg|TIFF画像ファイル (*.tif)|*.tif|"
+                       "GIF画像ファイル (*.gif)|*.gif|PNG画像ファイル (*.png)|*.png"));
     PrintDialog1 = std::make_unique<TPrintDialog>(this);
 
     Timer1 = new TTimer(this);

@@ -55,7 +55,9 @@ public:
 
 private:
     // Bytes after 0xFF that are no segment opener: stuffing, fill, RSTn, SOI, EOI.
-    static bool StandsAlone(uint8_t b) { return b == 0x00 || b == 0xFF || (b >= 0xD0 && b <= 0xD9); }
+    static bool StandsAlone(uint8_t b) {
+        return b == 0x00 || b == 0xFF || (b >= 0xD0 && b <= 0xD9);
+    }
 
     void EndSegment() {
         inSegment_ = false;
@@ -71,7 +73,8 @@ private:
     }
 
     unsigned Number32(unsigned at) const {
-        return bigEndian_ ? (Number16(at) << 16) | Number16(at + 2) : (Number16(at + 2) << 16) | Number16(at);
+        return bigEndian_ ? (Number16(at) << 16) | Number16(at + 2)
+                          : (Number16(at + 2) << 16) | Number16(at);
     }
 
     // Positions count from 0 at the marker's code byte: the Exif header lies at
@@ -100,7 +103,8 @@ private:
             for (unsigned k = 0; k < entryCount_; ++k) {
                 const unsigned at = 19 + 12 * k;
                 const unsigned value = Number16(at + 8);
-                if (Number16(at) == 274 && Number16(at + 2) == 3 && Number32(at + 4) == 1 && value >= 1 && value <= 8)
+                if (Number16(at) == 274 && Number16(at + 2) == 3 && Number32(at + 4) == 1 &&
+                    value >= 1 && value <= 8)
                     result_ = int(value);
             }
         }

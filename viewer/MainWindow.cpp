@@ -70,5 +70,6 @@ void TSDIAppForm::SysCloseCommand() {
 
 void FormCapDisp() {
     SDIAppForm->setWindowTitle(QStringLiteral("GlimmoraSpin(") + OS + QStringLiteral(") ") +
-                               ExtractFileName(CurrentFile) + ComSize + ComPos + ComSlide + ComTime);
+                               ExtractFileName(CurrentFile) + ComSize + ComPos + ComSlide +
+                               ComTime);
 }

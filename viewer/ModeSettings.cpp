@@ -50,13 +50,15 @@ void HokanSet() {
     if (window == 0 || (window != 2 && family == nullptr)) {
         ShowInterpolation(QString::fromUtf16(Nearest.name4), Nearest.family, QStringLiteral("1x1"));
     } else if (window == 2) {
-        ShowInterpolation(QString::fromUtf16(Bilinear.name4), Bilinear.family, QStringLiteral("2x2"));
+        ShowInterpolation(QString::fromUtf16(Bilinear.name4), Bilinear.family,
+                          QStringLiteral("2x2"));
     } else if (window == 4) {
         ShowInterpolation(QString::fromUtf16(family->name4), family->family, QStringLiteral("4x4"));
     } else if (window == 6) {
         ShowInterpolation(QString::fromUtf16(family->name6), family->family, QStringLiteral("6x6"));
     } else {
-        SDIAppForm->SpinEdit_IM->SetHint(QStringLiteral("補間モード=") + QString::fromUtf16(family->family));
+        SDIAppForm->SpinEdit_IM->SetHint(QStringLiteral("補間モード=") +
+                                         QString::fromUtf16(family->family));
     }
 }
 
@@ -66,7 +68,8 @@ namespace {
 // a value without a name sets noName and returns an empty text, for the
 // caller to say in its hint.
 template <size_t N>
-QString SelectMode(int value, const char16_t* const (&names)[N], const char16_t* noName, QString* mode) {
+QString SelectMode(int value, const char16_t* const (&names)[N], const char16_t* noName,
+                   QString* mode) {
     if (value >= 1 && value <= int(N)) {
         *mode = QString::fromUtf16(names[value - 1]);
         return *mode;
@@ -87,8 +90,9 @@ void EdgeSet() {
 }
 
 void AveSet() {
-    static constexpr const char16_t* names[] = {u"ガウシアンフィルタ(3x3)", u"移動平均フィルタ(3x3)",
-                                                u"ガウシアンフィルタ(5x5)", u"移動平均フィルタ(5x5)"};
+    static constexpr const char16_t* names[] = {
+        u"ガウシアンフィルタ(3x3)", u"移動平均フィルタ(3x3)", u"ガウシアンフィルタ(5x5)",
+        u"移動平均フィルタ(5x5)"};
     QString hint = SelectMode(SDIAppForm->SpinEdit_AM->Value(), names, u"平均化フィルタなし", &Ave);
     if (hint.isEmpty())
         hint = QStringLiteral("平滑化なし");

@@ -48,8 +48,7 @@ bool RefusedDuringSlideShow(const QString& text) {
 // are already in the bitmap's format, so bmp0 takes them over as they are
 // (Assign would copy the whole picture once more just before the format
 // object goes away).
-template <class Picture>
-void LoadThrough(const QString& path) {
+template <class Picture> void LoadThrough(const QString& path) {
     auto picture = std::make_unique<Picture>();
     picture->LoadFromFile(path);
     bmp0->SetImage(picture->Image());
@@ -101,7 +100,8 @@ void CnvToBmp(int srcType, const QString& path) {
 }
 
 void ImgGetSub(int loadMode, const QString& path) {
-    const int srcType = CompareIC(path, ClipBoardName) == 0 ? int(SrcClipboard) : int(SourceTypeOfExtension(path));
+    const int srcType =
+        CompareIC(path, ClipBoardName) == 0 ? int(SrcClipboard) : int(SourceTypeOfExtension(path));
     if (srcType == NoSourceType) {
         Refuse(QStringLiteral("入力画像がbmp,jpg,tif,gif,pngではありません。"));
         return;
@@ -163,9 +163,11 @@ void OpenCommandLineFile(const QStringList& arguments) {
 }
 
 void TSDIAppForm::FileOpen1Execute() {
-    if (RefusedDuringSlideShow(QStringLiteral("スライドショー実行中は画像ファイルの入力ができません。")))
+    if (RefusedDuringSlideShow(
+            QStringLiteral("スライドショー実行中は画像ファイルの入力ができません。")))
         return;
-    OpenDialog->SetFileName(CurrentFile == ClipBoardName ? QString() : ExtractFileName(CurrentFile));
+    OpenDialog->SetFileName(CurrentFile == ClipBoardName ? QString()
+                                                         : ExtractFileName(CurrentFile));
     if (OpenDialog->Execute()) {
         CurrentFile = OpenDialog->FileName();
         if (FileSearch(2))
@@ -175,7 +177,8 @@ void TSDIAppForm::FileOpen1Execute() {
 }
 
 void TSDIAppForm::WMDropFiles(const QStringList& paths) {
-    if (RefusedDuringSlideShow(QStringLiteral("スライドショー実行中は画像ファイルのドロップができません。")))
+    if (RefusedDuringSlideShow(
+            QStringLiteral("スライドショー実行中は画像ファイルのドロップができません。")))
         return;
     if (paths.size() != 1)
         return;
@@ -184,7 +187,8 @@ void TSDIAppForm::WMDropFiles(const QStringList& paths) {
 }
 
 void TSDIAppForm::ClipinExecute() {
-    if (RefusedDuringSlideShow(QStringLiteral("スライドショー実行中はクリップボードからの入力ができません。")))
+    if (RefusedDuringSlideShow(
+            QStringLiteral("スライドショー実行中はクリップボードからの入力ができません。")))
         return;
     if (!Clipboard()->HasFormat(CF_BITMAP))
         return;

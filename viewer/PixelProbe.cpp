@@ -15,16 +15,15 @@ int eY = 0;
 namespace {
 
 // The colour part of the probe text, for a pixel known to lie on bmp0.
-UnicodeString ProbeColour(int x, int y)
-{
-    const unsigned char* pixel = bmp0->ScanLine(y) + 3 * x; // blue, green, red
-    return " (R:" + IntToStr(pixel[2]) + " G:" + IntToStr(pixel[1]) + " B:" + IntToStr(pixel[0]) + ")";
+UnicodeString ProbeColour(int x, int y) {
+    const unsigned char* pixel = bmp0->ScanLine(y) + 3 * x;  // blue, green, red
+    return " (R:" + IntToStr(pixel[2]) + " G:" + IntToStr(pixel[1]) + " B:" + IntToStr(pixel[0]) +
+           ")";
 }
 
-} // namespace
+}  // namespace
 
-void TSDIAppForm::Image1MouseDown(TMouseButton, TShiftState, int X, int Y)
-{
+void TSDIAppForm::Image1MouseDown(TMouseButton, TShiftState, int X, int Y) {
     if (!DispOnece)
         return;
     mouse_down = true;
@@ -33,15 +32,14 @@ void TSDIAppForm::Image1MouseDown(TMouseButton, TShiftState, int X, int Y)
     // XSIZE0/YSIZE0 are the size the view was rendered from; bmp0's own size
     // is checked as well so a picture changed since can never be read
     // outside its rows.
-    const bool onPicture = 0 <= sX && sX < XSIZE0 && 0 <= sY && sY < YSIZE0
-        && sX < bmp0->Width() && sY < bmp0->Height();
+    const bool onPicture = 0 <= sX && sX < XSIZE0 && 0 <= sY && sY < YSIZE0 && sX < bmp0->Width() &&
+                           sY < bmp0->Height();
     if (onPicture)
         ComPos += ProbeColour(sX, sY);
     // The caption shows ComPos with the render that follows the release.
 }
 
-void TSDIAppForm::Image1MouseUp(TMouseButton, TShiftState, int X, int Y)
-{
+void TSDIAppForm::Image1MouseUp(TMouseButton, TShiftState, int X, int Y) {
     if (!DispOnece || !mouse_down)
         return;
     PosCnv(fltdeg, X, Y, &eX, &eY);

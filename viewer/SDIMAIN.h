@@ -36,10 +36,10 @@ public:
 
     // ---- Non-visual components of the form ------------------------------
     // Commands run by the tool buttons, buttons and shortcuts.
-    TAction* FileOpen1;    // Ctrl+O
-    TAction* FileSave1;    // Ctrl+S
-    TAction* FileSave2;    // Ctrl+A
-    TAction* FilePrint1;   // Ctrl+P
+    TAction* FileOpen1;   // Ctrl+O
+    TAction* FileSave1;   // Ctrl+S
+    TAction* FileSave2;   // Ctrl+A
+    TAction* FilePrint1;  // Ctrl+P
     TAction* ReverseLR;
     TAction* ReverseUD;
     TAction* RotateL;
@@ -52,9 +52,9 @@ public:
     TAction* Clipin;
     TAction* Clipout;
     TAction* Full;
-    TEditCut* EditCut1;     // Ctrl+X on the focused edit
-    TEditCopy* EditCopy1;   // Ctrl+C
-    TEditPaste* EditPaste1; // Ctrl+V
+    TEditCut* EditCut1;      // Ctrl+X on the focused edit
+    TEditCopy* EditCopy1;    // Ctrl+C
+    TEditPaste* EditPaste1;  // Ctrl+V
 
     std::unique_ptr<TOpenDialog> OpenDialog;
     std::unique_ptr<TSaveDialog> SaveDialog;
@@ -72,10 +72,10 @@ public:
 
     // ---- Picture input: open, drop, clipboard, warm-up timer --------------
     // (PictureInput.cpp; refused while the slide show runs)
-    void FileOpen1Execute();                        // the open dialog
-    void WMDropFiles(const QStringList& paths);    // files dropped on the window
-    void ClipinExecute();                           // the clipboard's picture
-    void Timer2Timer();                             // cancels the warm-up dialog
+    void FileOpen1Execute();                     // the open dialog
+    void WMDropFiles(const QStringList& paths);  // files dropped on the window
+    void ClipinExecute();                        // the clipboard's picture
+    void Timer2Timer();                          // cancels the warm-up dialog
 
     // ---- View controls: steps, resets, fit, mouse --------------------------
     // (ViewControls.cpp: spin edits, steps, fit choices; ViewResets.cpp:
@@ -191,14 +191,14 @@ extern const int WADD, HADD;             // window size beyond the frame
 extern const int WMIN;                   // smallest window width
 
 // State carried from one render to the next.
-extern double predeg;                 // angle of the last render
-extern int xsizeIpre, ysizeIpre;      // frame of the last render before its Adj step
-extern int xsizeF, ysizeF;            // window size of the last display render
-extern double fltdegSwap;             // view angle and frame saved during a render
+extern double predeg;             // angle of the last render
+extern int xsizeIpre, ysizeIpre;  // frame of the last render before its Adj step
+extern int xsizeF, ysizeF;        // window size of the last display render
+extern double fltdegSwap;         // view angle and frame saved during a render
 extern int xsizeISwap, ysizeISwap;
 
-extern int DebugNo;   // debug log: 0 off, 1 one log, 2 a log beside each save
-extern FILE* w1;      // the open debug log, or null
+extern int DebugNo;  // debug log: 0 off, 1 one log, 2 a log beside each save
+extern FILE* w1;     // the open debug log, or null
 
 // ---- Start-up and caption (MainWindow.cpp, MainGlobals.cpp) ------------------
 void InitMainGlobals();

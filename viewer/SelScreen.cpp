@@ -12,17 +12,23 @@ bool CentreOnOther(const TRect& p, const TRect& o, int cx, int cy) {
     const bool above = o.Bottom == p.Top;
     const bool below = o.Top == p.Bottom;
     if (o.Right == p.Left) {
-        if (above) return cx < 0 || cy < 0;
-        if (below) return cx < 0 || cy >= ph;
+        if (above)
+            return cx < 0 || cy < 0;
+        if (below)
+            return cx < 0 || cy >= ph;
         return cx < 0;
     }
     if (o.Left == p.Right) {
-        if (above) return cx >= pw || cy < 0;
-        if (below) return cx >= pw || cy >= ph;
+        if (above)
+            return cx >= pw || cy < 0;
+        if (below)
+            return cx >= pw || cy >= ph;
         return cx >= pw;
     }
-    if (above) return cy < 0;
-    if (below) return cy >= ph;
+    if (above)
+        return cy < 0;
+    if (below)
+        return cy >= ph;
     return false;
 }
 

@@ -5,10 +5,9 @@ namespace {
 // much before 360 so that a sum landing a hair under 360 shows as 0.00, not
 // 360.00; the angle step keeps a value this close outside its range.
 constexpr double DegreeTolerance = 0.001;
-}
+}  // namespace
 
-double HoldToLimits(double value, double lower, double upper)
-{
+double HoldToLimits(double value, double lower, double upper) {
     if (value < lower)
         return lower;
     if (value > upper)
@@ -16,8 +15,7 @@ double HoldToLimits(double value, double lower, double upper)
     return value;
 }
 
-double WrapDegree(double degree)
-{
+double WrapDegree(double degree) {
     if (degree < MinDegree - DegreeTolerance)
         return degree + MaxDegree;
     if (degree > MaxDegree - DegreeTolerance)
@@ -25,8 +23,7 @@ double WrapDegree(double degree)
     return degree;
 }
 
-double LimitDltDegree(double step)
-{
+double LimitDltDegree(double step) {
     if (step < MinDltDegree - DegreeTolerance)
         return MinDltDegree;
     if (step > MaxDltDegree + DegreeTolerance)

@@ -9,19 +9,17 @@ namespace {
 
 // The turn replaces the source picture itself, so it stays under every
 // later angle, zoom and setting until the next load.
-void TurnSource(int type, int callerTag)
-{
+void TurnSource(int type, int callerTag) {
     if (!DispOnece)
         return;
     Rotate90(bmp0, bmp0, type);
     ImgDisp(0, callerTag);
 }
 
-} // namespace
+}  // namespace
 
 // The angle reset needs only a current file, not a displayed picture.
-void TSDIAppForm::OrgRExecute()
-{
+void TSDIAppForm::OrgRExecute() {
     if (CurrentFile.isEmpty())
         return;
     fltdeg = 0.0;
@@ -29,8 +27,7 @@ void TSDIAppForm::OrgRExecute()
     ImgDisp(0, 14);
 }
 
-void TSDIAppForm::OrgPExecute()
-{
+void TSDIAppForm::OrgPExecute() {
     if (!DispOnece)
         return;
     dX0 = 0;
@@ -40,8 +37,7 @@ void TSDIAppForm::OrgPExecute()
 
 // The zoom is set before Fit goes off, so the render that unchecking Fit
 // runs is already at 100 percent.
-void TSDIAppForm::OrgExecute()
-{
+void TSDIAppForm::OrgExecute() {
     if (!DispOnece)
         return;
     ratio = 100.0;
@@ -51,8 +47,7 @@ void TSDIAppForm::OrgExecute()
 
 // The coefficients are zeroed before the pass count, so the render that the
 // count's change handler runs already shows them off.
-void TSDIAppForm::RstExecute()
-{
+void TSDIAppForm::RstExecute() {
     if (!DispOnece)
         return;
     CoefY = 0.0;
@@ -67,7 +62,15 @@ void TSDIAppForm::RstExecute()
     ImgDisp(0, 17);
 }
 
-void TSDIAppForm::RotateLClick() { TurnSource(TurnLeft, 29); }
-void TSDIAppForm::RotateRClick() { TurnSource(TurnRight, 30); }
-void TSDIAppForm::ReverseUDClick() { TurnSource(MirrorTopBottom, 31); }
-void TSDIAppForm::ReverseLRClick() { TurnSource(MirrorLeftRight, 32); }
+void TSDIAppForm::RotateLClick() {
+    TurnSource(TurnLeft, 29);
+}
+void TSDIAppForm::RotateRClick() {
+    TurnSource(TurnRight, 30);
+}
+void TSDIAppForm::ReverseUDClick() {
+    TurnSource(MirrorTopBottom, 31);
+}
+void TSDIAppForm::ReverseLRClick() {
+    TurnSource(MirrorLeftRight, 32);
+}

@@ -11,8 +11,7 @@ namespace {
 // The shape of every shown step: add, bring the sum back into its range,
 // show it in its edit, redisplay.
 void StepShown(double& value, double step, double (*limit)(double), TEdit* edit, int precision,
-               int digits, int callerTag)
-{
+               int digits, int callerTag) {
     if (!DispOnece)
         return;
     value = limit(value + step);
@@ -20,15 +19,18 @@ void StepShown(double& value, double step, double (*limit)(double), TEdit* edit,
     ImgDisp(0, callerTag);
 }
 
-double HoldYUV(double value) { return HoldToLimits(value, MinCoefYUV, MaxCoefYUV); }
-double HoldE(double value) { return HoldToLimits(value, MinCoefE, MaxCoefE); }
+double HoldYUV(double value) {
+    return HoldToLimits(value, MinCoefYUV, MaxCoefYUV);
+}
+double HoldE(double value) {
+    return HoldToLimits(value, MinCoefE, MaxCoefE);
+}
 
 // A frame step asks for a frame of its own size: Full would override it, and
 // with Fit off Adj would fit the frame back to the picture, so both go off
 // first (each redisplays when it was on). The side is read after those
 // renders and handed on unlimited; the render holds it to its range.
-void FrameIncDec(int& side, int step, int callerTag)
-{
+void FrameIncDec(int& side, int step, int callerTag) {
     if (!DispOnece)
         return;
     TSDIAppForm* form = SDIAppForm;
@@ -42,10 +44,9 @@ void FrameIncDec(int& side, int step, int callerTag)
     ImgDisp(0, callerTag);
 }
 
-} // namespace
+}  // namespace
 
-void ZoomIncDec(double step)
-{
+void ZoomIncDec(double step) {
     if (!DispOnece)
         return;
     // A fitted zoom would be recomputed by the render; the step means the
@@ -55,21 +56,31 @@ void ZoomIncDec(double step)
     ImgDisp(0, 13);
 }
 
-void RotateIncDec(double step)
-{
+void RotateIncDec(double step) {
     StepShown(fltdeg, step, WrapDegree, SDIAppForm->Edit_RC, 5, 2, 33);
 }
 
-void DltRotateIncDec(double step)
-{
+void DltRotateIncDec(double step) {
     StepShown(dltdeg, step, LimitDltDegree, SDIAppForm->Edit_RD, 4, 2, 34);
 }
 
-void YIncDec(double step) { StepShown(CoefY, step, HoldYUV, SDIAppForm->Edit_YC, 2, 1, 23); }
-void VIncDec(double step) { StepShown(CoefV, step, HoldYUV, SDIAppForm->Edit_VC, 2, 1, 24); }
-void UIncDec(double step) { StepShown(CoefU, step, HoldYUV, SDIAppForm->Edit_UC, 2, 1, 25); }
+void YIncDec(double step) {
+    StepShown(CoefY, step, HoldYUV, SDIAppForm->Edit_YC, 2, 1, 23);
+}
+void VIncDec(double step) {
+    StepShown(CoefV, step, HoldYUV, SDIAppForm->Edit_VC, 2, 1, 24);
+}
+void UIncDec(double step) {
+    StepShown(CoefU, step, HoldYUV, SDIAppForm->Edit_UC, 2, 1, 25);
+}
 // The sharpening strength reaches two digits before the point.
-void EIncDec(double step) { StepShown(CoefE, step, HoldE, SDIAppForm->Edit_EC, 3, 1, 26); }
+void EIncDec(double step) {
+    StepShown(CoefE, step, HoldE, SDIAppForm->Edit_EC, 3, 1, 26);
+}
 
-void HsizeIncDec(int step) { FrameIncDec(xsizeI, step, 35); }
-void VsizeIncDec(int step) { FrameIncDec(ysizeI, step, 36); }
+void HsizeIncDec(int step) {
+    FrameIncDec(xsizeI, step, 35);
+}
+void VsizeIncDec(int step) {
+    FrameIncDec(ysizeI, step, 36);
+}

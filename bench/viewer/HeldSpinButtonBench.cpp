@@ -29,8 +29,7 @@ namespace {
 constexpr int PictureWidth = 6000;
 constexpr int PictureHeight = 4000;
 
-void FillPicture(TBitmap* bitmap)
-{
+void FillPicture(TBitmap* bitmap) {
     bitmap->SetWidth(PictureWidth);
     bitmap->SetHeight(PictureHeight);
     bitmap->SetPixelFormat(pf24bit);
@@ -46,8 +45,7 @@ void FillPicture(TBitmap* bitmap)
 
 // The window with the picture displayed as a load leaves it (Fit, Adj and
 // Full on) and the start-up interpolation, bicubic 4x4.
-std::unique_ptr<TSDIAppForm> ShowLargePicture()
-{
+std::unique_ptr<TSDIAppForm> ShowLargePicture() {
     fltdeg = 0.0;
     auto form = std::make_unique<TSDIAppForm>();
     form->show();
@@ -60,8 +58,7 @@ std::unique_ptr<TSDIAppForm> ShowLargePicture()
     return form;
 }
 
-QMouseEvent* MouseEvent(QWidget* widget, QEvent::Type type)
-{
+QMouseEvent* MouseEvent(QWidget* widget, QEvent::Type type) {
     const QPointF at(widget->width() / 2.0, widget->height() / 2.0);
     return new QMouseEvent(type, at, widget->mapToGlobal(at), Qt::LeftButton,
                            type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
@@ -75,16 +72,14 @@ public:
     int paints = 0;
 
 protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
+    bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::Paint)
             ++paints;
         return false;
     }
 };
 
-void RunLoopFor(int ms)
-{
+void RunLoopFor(int ms) {
     QEventLoop loop;
     QTimer::singleShot(ms, &loop, &QEventLoop::quit);
     loop.exec();
@@ -93,8 +88,7 @@ void RunLoopFor(int ms)
 // Holds the up arrow of the angle spin button for HoldMs. The release comes
 // from another thread at a moment that knows nothing of the renders, as a
 // real button release does, and waits in the event queue for the loop.
-void HeldAngleArrow(benchmark::State& state)
-{
+void HeldAngleArrow(benchmark::State& state) {
     constexpr int HoldMs = 5000;
     SetEngineWorkers(static_cast<int>(state.range(0)));
     auto form = ShowLargePicture();
@@ -146,7 +140,8 @@ void HeldAngleArrow(benchmark::State& state)
         rendersAfterRelease = renders - rendersWhileHeld;
     }
     // The first click is the press itself; the repeat starts FirstRepeatMs later.
-    state.counters["renders_per_s"] = (rendersWhileHeld - 1) * 1000.0 / (heldMs - TSpinButton::FirstRepeatMs);
+    state.counters["renders_per_s"] =
+        (rendersWhileHeld - 1) * 1000.0 / (heldMs - TSpinButton::FirstRepeatMs);
     state.counters["ms_per_render"] = renders ? renderMs / renders : 0.0;
     state.counters["frame_w"] = xsizeI;
     state.counters["frame_h"] = ysizeI;
@@ -158,12 +153,16 @@ void HeldAngleArrow(benchmark::State& state)
 
 // 0 workers: every core of the machine; 1: the render on one core, which
 // makes a render far slower than the repeat interval.
-BENCHMARK(HeldAngleArrow)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(HeldAngleArrow)
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
-} // namespace
+}  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     QTemporaryFile screens;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && screens.open()) {
         screens.write(R"({"screens":[{"name":"desktop","x":0,"y":0,"width":1920,"height":1080,)"

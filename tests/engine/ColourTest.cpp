@@ -44,10 +44,13 @@ TEST_F(ColourShiftTest, ConversionsRoundToTheNearestLevelAndClamp) {
 }
 
 TEST_F(ColourShiftTest, ShiftScalesWithThePicturesDeviation) {
-    struct Case { double coefY, coefU, coefV, sigmaY, sigmaU, sigmaV; Rgb in, out; };
+    struct Case {
+        double coefY, coefU, coefV, sigmaY, sigmaU, sigmaV;
+        Rgb in, out;
+    };
     const Case cases[] = {
-        {0, 0, 0, 50, 50, 50, {255, 0, 0}, {255, 0, 0}},          // all off: untouched
-        {0.1, 0, 0, 0, 0, 0, {255, 0, 0}, {254, 0, 0}},           // through YUV and back
+        {0, 0, 0, 50, 50, 50, {255, 0, 0}, {255, 0, 0}},  // all off: untouched
+        {0.1, 0, 0, 0, 0, 0, {255, 0, 0}, {254, 0, 0}},   // through YUV and back
         {0.1, 0, 0, 0, 0, 0, {128, 128, 128}, {128, 128, 128}},
         {1.0, 0, 0, 50, 0, 0, {128, 128, 128}, {178, 178, 178}},
         {1.0, 0, 0, 100, 0, 0, {200, 200, 200}, {255, 255, 255}},
@@ -63,7 +66,9 @@ TEST_F(ColourShiftTest, ShiftScalesWithThePicturesDeviation) {
 }
 
 TEST_F(Statistics, MeansAndPopulationDeviations) {
-    bmp0->Assign(MakePicture(2, 1, [](int x, int) { return x == 0 ? Rgb{0, 0, 0} : Rgb{255, 255, 255}; }).get());
+    bmp0->Assign(MakePicture(2, 1, [](int x, int) {
+                     return x == 0 ? Rgb{0, 0, 0} : Rgb{255, 255, 255};
+                 }).get());
     CalcAve();
     EXPECT_EQ(AveY, 127.5);
     EXPECT_EQ(SigmaY, 127.5);
@@ -98,5 +103,6 @@ TEST_F(Statistics, PictureWithoutPixelsLeavesZeros) {
     AveY = SigmaV = 5;
     bmp0->Assign(nullptr);
     CalcAve();
-    EXPECT_EQ((std::array<double, 6>{AveY, AveU, AveV, SigmaY, SigmaU, SigmaV}), (std::array<double, 6>{}));
+    EXPECT_EQ((std::array<double, 6>{AveY, AveU, AveV, SigmaY, SigmaU, SigmaV}),
+              (std::array<double, 6>{}));
 }

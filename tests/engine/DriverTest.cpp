@@ -3,16 +3,18 @@
 namespace {
 
 const char16_t* const HokanNames[] = {
-    u"最近傍補間(1x1)", u"バイリニア補間(2x2)", u"バイキュービック補間(4x4)", u"バイキュービック補間(6x6)",
-    u"ランツォシュ補間(4x4)", u"ランツォシュ補間(6x6)", u"スプライン補間(4x4)", u"スプライン補間(6x6)",
+    u"最近傍補間(1x1)",           u"バイリニア補間(2x2)",   u"バイキュービック補間(4x4)",
+    u"バイキュービック補間(6x6)", u"ランツォシュ補間(4x4)", u"ランツォシュ補間(6x6)",
+    u"スプライン補間(4x4)",       u"スプライン補間(6x6)",
 };
 const char16_t* const AveNames[] = {
-    u"平均化フィルタなし", u"移動平均フィルタ(3x3)", u"移動平均フィルタ(5x5)", u"ガウシアンフィルタ(3x3)",
-    u"ガウシアンフィルタ(5x5)", u"メディアンフィルタ(3x3)", u"メディアンフィルタ(5x5)",
+    u"平均化フィルタなし",      u"移動平均フィルタ(3x3)",   u"移動平均フィルタ(5x5)",
+    u"ガウシアンフィルタ(3x3)", u"ガウシアンフィルタ(5x5)", u"メディアンフィルタ(3x3)",
+    u"メディアンフィルタ(5x5)",
 };
 const char16_t* const EdgeNames[] = {
-    u"エッジ強調なし", u"縦横(3x3)", u"縦横(5x5)", u"斜め(3x3)", u"斜め(5x5)",
-    u"全方向(3x3)", u"全方向(5x5)", u"全方向S(5x5)",
+    u"エッジ強調なし", u"縦横(3x3)",   u"縦横(5x5)",   u"斜め(3x3)",
+    u"斜め(5x5)",      u"全方向(3x3)", u"全方向(5x5)", u"全方向S(5x5)",
 };
 
 // A picture whose red is the column and green the row of each pixel.
@@ -47,13 +49,15 @@ void ReferencePass(int pass, TBitmap& src, TBitmap& dst, double degrees, int src
                 sy = sy < 0 ? 0 : sy > srcH ? srcH - 1 : sy;
                 if (!(sx < 0 || sy < 0)) {
                     if (pass == 1) {
-                        CnvZom(&red, &green, &blue, i, r, sx, sy, 1, mode, n, dstW, dstH, srcW, srcH, rows.data());
+                        CnvZom(&red, &green, &blue, i, r, sx, sy, 1, mode, n, dstW, dstH, srcW,
+                               srcH, rows.data());
                         CnvYuv(&red, &green, &blue);
                     } else if (pass == 2) {
-                        CnvAve(&red, &green, &blue, i, r, sx, sy, 2, mode, n, dstW, dstH, srcW, srcH, rows.data());
+                        CnvAve(&red, &green, &blue, i, r, sx, sy, 2, mode, n, dstW, dstH, srcW,
+                               srcH, rows.data());
                     } else {
-                        CnvEdge(&red, &green, &blue, i, r, sx, sy, CoefE, 3, mode, n, dstW, dstH, srcW, srcH,
-                                rows.data());
+                        CnvEdge(&red, &green, &blue, i, r, sx, sy, CoefE, 3, mode, n, dstW, dstH,
+                                srcW, srcH, rows.data());
                     }
                 }
             }
@@ -78,7 +82,8 @@ void SetView(const View& v) {
 }
 
 // Runs one pass of ImgCnv, the source of passes 2 to 4 being `frameSource`.
-std::vector<unsigned char> RunPass(int pass, TBitmap& picture, TBitmap& frameSource, const View& v) {
+std::vector<unsigned char> RunPass(int pass, TBitmap& picture, TBitmap& frameSource,
+                                   const View& v) {
     auto dst = Frame(v.frameW, v.frameH);
     TBitmap& src = pass == 1 ? picture : frameSource;
     ImgCnv(pass, &src, dst.get(), v.degrees, picture.Width(), picture.Height(), v.frameW, v.frameH);
@@ -90,7 +95,8 @@ std::unique_ptr<TBitmap> NearestFrame(TBitmap& picture, const View& v) {
     Hokan = QString::fromUtf16(HokanNames[0]);
     SetView(v);
     auto dst = Frame(v.frameW, v.frameH);
-    ImgCnv(1, &picture, dst.get(), v.degrees, picture.Width(), picture.Height(), v.frameW, v.frameH);
+    ImgCnv(1, &picture, dst.get(), v.degrees, picture.Width(), picture.Height(), v.frameW,
+           v.frameH);
     return dst;
 }
 
@@ -147,9 +153,9 @@ TEST_F(Driver, PointsOffThePictureSampleTheEdgeAndTurnGreyInTheMaskPass) {
     // picture, column 8 exactly on its right edge (x = 3) and column 9 beyond.
     auto src = Positions(3, 3);
     auto work = NearestFrame(*src, {0, 200, 1, 1, 10, 10});
-    EXPECT_EQ(PixelAt(*work, 0, 4).r, 0);   // left of the picture: column 0
-    EXPECT_EQ(PixelAt(*work, 8, 4).r, 2);   // x = 3 kept, its index clamped
-    EXPECT_EQ(PixelAt(*work, 9, 4).r, 2);   // beyond: the last column
+    EXPECT_EQ(PixelAt(*work, 0, 4).r, 0);  // left of the picture: column 0
+    EXPECT_EQ(PixelAt(*work, 8, 4).r, 2);  // x = 3 kept, its index clamped
+    EXPECT_EQ(PixelAt(*work, 9, 4).r, 2);  // beyond: the last column
     EXPECT_EQ(PixelAt(*work, 4, 9).g, 2);
     auto masked = Frame(10, 10);
     ImgCnv(4, work.get(), masked.get(), 0, 3, 3, 10, 10);
@@ -157,7 +163,8 @@ TEST_F(Driver, PointsOffThePictureSampleTheEdgeAndTurnGreyInTheMaskPass) {
     for (int y = 0; y < 10; ++y) {
         for (int x = 0; x < 10; ++x) {
             const bool outside = x < 2 || x > 8 || y < 2 || y > 8;
-            ASSERT_EQ(PixelAt(*masked, x, y), outside ? grey : PixelAt(*work, x, y)) << x << "," << y;
+            ASSERT_EQ(PixelAt(*masked, x, y), outside ? grey : PixelAt(*work, x, y))
+                << x << "," << y;
         }
     }
 }
@@ -175,10 +182,15 @@ TEST_F(Driver, PosCnvTruncatesAndLimitsNothing) {
 }
 
 TEST_F(Driver, CnvDegFoldsIntoQuadrants) {
-    struct Case { double angle, folded; int quadrant; };
+    struct Case {
+        double angle, folded;
+        int quadrant;
+    };
     const Case cases[] = {
-        {45, 45, 0}, {100, 80, 1}, {135, 45, 1}, {200, 20, 2}, {225, 45, 2},
-        {270.0005, 90.0005, 2}, {300, 60, 3}, {315, 45, 3}, {90.0005, 90.0005, 0}, {180, 0, 1},
+        {45, 45, 0},  {100, 80, 1}, {135, 45, 1},
+        {200, 20, 2}, {225, 45, 2}, {270.0005, 90.0005, 2},
+        {300, 60, 3}, {315, 45, 3}, {90.0005, 90.0005, 0},
+        {180, 0, 1},
     };
     for (const Case& c : cases) {
         double folded;
@@ -195,25 +207,27 @@ TEST_F(Driver, CnvDegFoldsIntoQuadrants) {
 TEST_F(Driver, EveryPassGivesTheBytesOfThePerPixelOperations) {
     auto picture = NoisePicture(23, 17, 7);
     auto frameSource = NoisePicture(31, 29, 8);
-    const View views[] = {{33.3, 137, -3, 2, 31, 29}, {200.0, 60, 4, -1, 31, 29}, {0, 100, 0, 0, 31, 29},
+    const View views[] = {{33.3, 137, -3, 2, 31, 29},
+                          {200.0, 60, 4, -1, 31, 29},
+                          {0, 100, 0, 0, 31, 29},
                           {300.0, 4, 250, 180, 31, 29}};
     CoefE = 1.5;
     for (const View& v : views) {
-      for (bool vectors : {true, false}) {
-        AllowVectorPasses(vectors);
-        SetView(v);
-        for (const ModeCase& m : AllModes()) {
-            *m.global = QString::fromUtf16(m.name);
-            const std::vector<unsigned char> fast = RunPass(m.pass, *picture, *frameSource, v);
-            auto expected = Frame(v.frameW, v.frameH);
-            ReferencePass(m.pass, m.pass == 1 ? *picture : *frameSource, *expected, v.degrees, 23, 17,
-                          v.frameW, v.frameH);
-            EXPECT_EQ(fast, PixelBytes(*expected))
-                << "pass " << m.pass << " " << m.global->toStdString() << " at " << v.degrees
-                << (vectors ? "" : " without vectors");
-            *m.global = QString();
+        for (bool vectors : {true, false}) {
+            AllowVectorPasses(vectors);
+            SetView(v);
+            for (const ModeCase& m : AllModes()) {
+                *m.global = QString::fromUtf16(m.name);
+                const std::vector<unsigned char> fast = RunPass(m.pass, *picture, *frameSource, v);
+                auto expected = Frame(v.frameW, v.frameH);
+                ReferencePass(m.pass, m.pass == 1 ? *picture : *frameSource, *expected, v.degrees,
+                              23, 17, v.frameW, v.frameH);
+                EXPECT_EQ(fast, PixelBytes(*expected))
+                    << "pass " << m.pass << " " << m.global->toStdString() << " at " << v.degrees
+                    << (vectors ? "" : " without vectors");
+                *m.global = QString();
+            }
         }
-      }
     }
     // The colour shift rides on pass 1.
     SigmaY = 20, SigmaU = 12, SigmaV = 30;
@@ -255,7 +269,8 @@ TEST_F(Driver, WritesOnlyInsideTheDestination) {
     auto small = Frame(3, 2);
     auto smallSource = NoisePicture(2, 3);
     for (int pass = 1; pass <= 4; ++pass) {
-        ImgCnv(pass, pass == 1 ? picture.get() : smallSource.get(), small.get(), 10, 40, 30, 2000, 1500);
+        ImgCnv(pass, pass == 1 ? picture.get() : smallSource.get(), small.get(), 10, 40, 30, 2000,
+               1500);
         ASSERT_EQ(small->Width(), 3);
     }
     // Negative and zero frames write nothing.

@@ -19,7 +19,8 @@ inline void PrintTo(const Rgb& c, std::ostream* os) {
     *os << "(" << c.r << ", " << c.g << ", " << c.b << ")";
 }
 
-inline std::unique_ptr<TBitmap> MakePicture(int w, int h, const std::function<Rgb(int, int)>& colour) {
+inline std::unique_ptr<TBitmap> MakePicture(int w, int h,
+                                            const std::function<Rgb(int, int)>& colour) {
     auto bmp = std::make_unique<TBitmap>();
     bmp->SetPixelFormat(pf24bit);
     bmp->SetSize(w, h);

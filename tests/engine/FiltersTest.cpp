@@ -34,12 +34,21 @@ std::unique_ptr<TBitmap> Spot(Rgb around, Rgb centre) {
 using Filters = EngineTest;
 
 TEST_F(Filters, FlatAreasUnderTheWeightedFilters) {
-    struct Case { int level, mode, n, out; };
+    struct Case {
+        int level, mode, n, out;
+    };
     const Case cases[] = {
         // 1/9 and 0.04 as doubles, added in row-major order, end just below the level.
-        {5, 1, 3, 4}, {255, 2, 5, 254}, {6, 1, 3, 6}, {9, 1, 3, 9},
+        {5, 1, 3, 4},
+        {255, 2, 5, 254},
+        {6, 1, 3, 6},
+        {9, 1, 3, 9},
         // Gaussian weights are exact in doubles.
-        {5, 3, 3, 5}, {255, 3, 3, 255}, {5, 4, 5, 5}, {255, 4, 5, 255}, {77, 4, 5, 77},
+        {5, 3, 3, 5},
+        {255, 3, 3, 255},
+        {5, 4, 5, 5},
+        {255, 4, 5, 255},
+        {77, 4, 5, 77},
         {77, 0, 1, 77},
     };
     for (const Case& c : cases)
@@ -72,15 +81,19 @@ TEST_F(Filters, MedianKeepsRowMajorOrderAmongEqualSums) {
 }
 
 TEST_F(Filters, SharpeningKernels) {
-    struct Case { double c; int mode, n, around, centre, out; };
+    struct Case {
+        double c;
+        int mode, n, around, centre, out;
+    };
     const Case cases[] = {
-        {1, 5, 3, 90, 100, 108}, {1, 5, 3, 90, 0, 0}, {1, 5, 3, 0, 255, 255},
-        {1, 7, 5, 90, 100, 109},
-        {1, 5, 3, 1, 1, 0},  // nine products sum to just under 1
-        {2, 1, 3, 50, 50, 50}, {2, 3, 3, 50, 50, 50}, {30, 0, 1, 50, 77, 77},
+        {1, 5, 3, 90, 100, 108}, {1, 5, 3, 90, 0, 0},   {1, 5, 3, 0, 255, 255},
+        {1, 7, 5, 90, 100, 109}, {1, 5, 3, 1, 1, 0},  // nine products sum to just under 1
+        {2, 1, 3, 50, 50, 50},   {2, 3, 3, 50, 50, 50}, {30, 0, 1, 50, 77, 77},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(Sharpen(*Spot({c.around, c.around, c.around}, {c.centre, c.centre, c.centre}), c.c, c.mode, c.n).r,
+        EXPECT_EQ(Sharpen(*Spot({c.around, c.around, c.around}, {c.centre, c.centre, c.centre}),
+                          c.c, c.mode, c.n)
+                      .r,
                   c.out)
             << "mode " << c.mode << " c " << c.c << " centre " << c.centre;
     // A negative strength turns the all-neighbours kernel into an average.

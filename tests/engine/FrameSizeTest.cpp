@@ -19,27 +19,32 @@ std::unique_ptr<TBitmap> Numbered(int w, int h) {
 using FrameSize = EngineTest;
 
 TEST_F(FrameSize, OuterAndInnerFrames) {
-    struct Case { double degrees; int w, h; std::pair<int, int> outer, inner; };
+    struct Case {
+        double degrees;
+        int w, h;
+        std::pair<int, int> outer, inner;
+    };
     const Case cases[] = {
-        {0, 200, 100, {200, 100}, {200, 100}},
-        {180, 200, 100, {200, 100}, {200, 100}},
-        {90, 200, 100, {100, 200}, {100, 200}},
-        {270, 200, 100, {100, 200}, {100, 200}},
-        {30, 200, 100, {223, 187}, {107, 54}},
-        {30, 100, 200, {187, 223}, {54, 107}},
-        {45, 100, 100, {141, 141}, {71, 71}},
-        {30, 640, 480, {794, 736}, {418, 313}},
+        {0, 200, 100, {200, 100}, {200, 100}},  {180, 200, 100, {200, 100}, {200, 100}},
+        {90, 200, 100, {100, 200}, {100, 200}}, {270, 200, 100, {100, 200}, {100, 200}},
+        {30, 200, 100, {223, 187}, {107, 54}},  {30, 100, 200, {187, 223}, {54, 107}},
+        {45, 100, 100, {141, 141}, {71, 71}},   {30, 640, 480, {794, 736}, {418, 313}},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(FrameOf(c.degrees, c.w, c.h, false), c.outer) << c.degrees << " " << c.w << "x" << c.h;
-        EXPECT_EQ(FrameOf(c.degrees, c.w, c.h, true), c.inner) << c.degrees << " " << c.w << "x" << c.h;
+        EXPECT_EQ(FrameOf(c.degrees, c.w, c.h, false), c.outer)
+            << c.degrees << " " << c.w << "x" << c.h;
+        EXPECT_EQ(FrameOf(c.degrees, c.w, c.h, true), c.inner)
+            << c.degrees << " " << c.w << "x" << c.h;
     }
 }
 
 TEST_F(FrameSize, InnerFrameExchangesItsSidesJustAfterTheOddDiagonals) {
-    struct Case { double degrees; std::pair<int, int> inner; };
-    for (const Case& c : {Case{45, {94, 47}}, Case{225, {94, 47}}, Case{135, {47, 94}}, Case{315, {47, 94}},
-                          Case{135.0015, {94, 47}}})
+    struct Case {
+        double degrees;
+        std::pair<int, int> inner;
+    };
+    for (const Case& c : {Case{45, {94, 47}}, Case{225, {94, 47}}, Case{135, {47, 94}},
+                          Case{315, {47, 94}}, Case{135.0015, {94, 47}}})
         EXPECT_EQ(FrameOf(c.degrees, 200, 100, true), c.inner) << c.degrees;
 }
 
@@ -57,11 +62,19 @@ TEST_F(FrameSize, FitIsAskedAtEveryCallAndIsOuterWithoutAQuery) {
 }
 
 TEST_F(FrameSize, QuarterTurnsAndMirrorsMoveEveryPixel) {
-    struct Case { int type; int w, h; std::pair<int, int> firstPixelGoesTo; };
+    struct Case {
+        int type;
+        int w, h;
+        std::pair<int, int> firstPixelGoesTo;
+    };
     const Case cases[] = {
-        {TurnLeft, 2, 3, {0, 2}}, {TurnRight, 2, 3, {1, 0}}, {Turn180, 3, 2, {2, 1}},
-        {MirrorTopBottom, 3, 2, {0, 1}}, {MirrorLeftRight, 3, 2, {2, 0}},
-        {0, 3, 2, {0, 0}}, {6, 3, 2, {0, 0}},
+        {TurnLeft, 2, 3, {0, 2}},
+        {TurnRight, 2, 3, {1, 0}},
+        {Turn180, 3, 2, {2, 1}},
+        {MirrorTopBottom, 3, 2, {0, 1}},
+        {MirrorLeftRight, 3, 2, {2, 0}},
+        {0, 3, 2, {0, 0}},
+        {6, 3, 2, {0, 0}},
     };
     for (const Case& c : cases) {
         auto src = Numbered(3, 2);
@@ -95,7 +108,9 @@ TEST_F(FrameSize, TurnsUndoEachOtherInPlace) {
     auto pic = NoisePicture(130, 70);
     const std::vector<unsigned char> bytes = PixelBytes(*original);
     const std::pair<int, int> roundTrips[] = {
-        {TurnLeft, TurnRight}, {Turn180, Turn180}, {MirrorTopBottom, MirrorTopBottom},
+        {TurnLeft, TurnRight},
+        {Turn180, Turn180},
+        {MirrorTopBottom, MirrorTopBottom},
         {MirrorLeftRight, MirrorLeftRight},
     };
     for (auto [there, back] : roundTrips) {

@@ -14,7 +14,12 @@ using ModeNames = EngineTest;
 
 TEST_F(ModeNames, EveryNameDecodesInItsOwnPass) {
     CoefE = 1.0;
-    struct Case { int pass; QString* global; const char16_t* name; std::pair<int, int> pair; };
+    struct Case {
+        int pass;
+        QString* global;
+        const char16_t* name;
+        std::pair<int, int> pair;
+    };
     const Case cases[] = {
         {1, &Hokan, u"最近傍補間(1x1)", {0, 1}},
         {1, &Hokan, u"バイリニア補間(2x2)", {1, 2}},
@@ -48,7 +53,8 @@ TEST_F(ModeNames, EveryNameDecodesInItsOwnPass) {
             if (other == c.pass)
                 continue;
             Hokan = Ave = Edge = *c.global;
-            EXPECT_EQ(Decode(other), (std::pair{0, 1})) << c.global->toStdString() << " in pass " << other;
+            EXPECT_EQ(Decode(other), (std::pair{0, 1}))
+                << c.global->toStdString() << " in pass " << other;
         }
         Hokan = Ave = Edge = QString();
     }
@@ -56,8 +62,9 @@ TEST_F(ModeNames, EveryNameDecodesInItsOwnPass) {
 
 TEST_F(ModeNames, UnknownNamesAndPassesFallBackToNoProcessing) {
     const QString bicubic = QString::fromUtf16(u"バイキュービック補間(4x4)");
-    for (const QString& name : {QString(), bicubic + u' ', QString::fromUtf16(u"バイキュービック補間（4x4）"),
-                                QString::fromUtf16(u"バイキュービック補間(4X4)")}) {
+    for (const QString& name :
+         {QString(), bicubic + u' ', QString::fromUtf16(u"バイキュービック補間（4x4）"),
+          QString::fromUtf16(u"バイキュービック補間(4X4)")}) {
         Hokan = name;
         EXPECT_EQ(Decode(1), (std::pair{0, 1})) << name.toStdString();
     }
@@ -72,8 +79,12 @@ TEST_F(ModeNames, UnknownNamesAndPassesFallBackToNoProcessing) {
 
 TEST_F(ModeNames, SharpeningStrengthZeroSwitchesSharpeningOff) {
     Edge = QString::fromUtf16(u"全方向(3x3)");
-    struct Case { double coef; std::pair<int, int> pair; };
-    for (const Case& c : {Case{0.0, {0, 1}}, Case{-0.0, {0, 1}}, Case{0.1, {5, 3}}, Case{-3.0, {5, 3}}}) {
+    struct Case {
+        double coef;
+        std::pair<int, int> pair;
+    };
+    for (const Case& c :
+         {Case{0.0, {0, 1}}, Case{-0.0, {0, 1}}, Case{0.1, {5, 3}}, Case{-3.0, {5, 3}}}) {
         CoefE = c.coef;
         EXPECT_EQ(Decode(3), c.pair) << c.coef;
     }

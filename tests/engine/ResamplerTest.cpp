@@ -27,7 +27,8 @@ TEST_F(Resampler, BlockAroundSourcePointStartsOneBeyondHalfTheWindow) {
     auto rows = Rows(*src);
     // Bilinear at (2.25, 0.0): columns 2 and 3, rows 0 and 1.
     GetBlock(0, 0, 2.25, 0.0, 1, 1, 2, 1, 1, 8, 8, rows.data());
-    EXPECT_EQ((std::array<int, 4>{RR[0], RR[1], RR[2], RR[3]}), (std::array<int, 4>{20, 30, 21, 31}));
+    EXPECT_EQ((std::array<int, 4>{RR[0], RR[1], RR[2], RR[3]}),
+              (std::array<int, 4>{20, 30, 21, 31}));
     // Nearest neighbour takes the pixel whose square holds the point.
     GetBlock(0, 0, 3.9, 0.2, 1, 0, 1, 1, 1, 8, 8, rows.data());
     EXPECT_EQ(RR[0], 30);
@@ -63,17 +64,23 @@ TEST_F(Resampler, NearestNeighbourTakesThePixelContainingThePoint) {
 }
 
 TEST_F(Resampler, KernelWeightsAtTellingDistances) {
-    struct Case { int mode, n; double x, weight; };
+    struct Case {
+        int mode, n;
+        double x, weight;
+    };
     const Case cases[] = {
-        {1, 2, 0.25, 0.75}, {1, 2, 0.75, 0.25}, {1, 2, 1.0, 0.0},
-        {2, 4, 1.25, -0.0703125}, {2, 4, 0.25, 0.8671875}, {2, 4, 0.75, 0.2265625}, {2, 4, 1.75, -0.0234375},
-        {2, 4, 0.0, 1.0}, {2, 4, 1.0, 0.0}, {2, 4, 2.0, 0.0}, {2, 4, 2.5, 0.0},
-        {3, 4, 0.0, 1.0}, {3, 4, 1.0, 0.0}, {3, 4, 0.5, 0.573159}, {3, 4, 0.999, 0.006494},
-        {4, 6, 2.5, 0.024317}, {3, 4, 4.0, 0.0}, {4, 6, 7.5, 0.0},
-        {5, 2, 0.4, 0.6}, {2, 3, 0.5, 0.0}, {5, 5, 0.5, 0.0}, {6, 2, 0.5, 0.0},
+        {1, 2, 0.25, 0.75},       {1, 2, 0.75, 0.25},      {1, 2, 1.0, 0.0},
+        {2, 4, 1.25, -0.0703125}, {2, 4, 0.25, 0.8671875}, {2, 4, 0.75, 0.2265625},
+        {2, 4, 1.75, -0.0234375}, {2, 4, 0.0, 1.0},        {2, 4, 1.0, 0.0},
+        {2, 4, 2.0, 0.0},         {2, 4, 2.5, 0.0},        {3, 4, 0.0, 1.0},
+        {3, 4, 1.0, 0.0},         {3, 4, 0.5, 0.573159},   {3, 4, 0.999, 0.006494},
+        {4, 6, 2.5, 0.024317},    {3, 4, 4.0, 0.0},        {4, 6, 7.5, 0.0},
+        {5, 2, 0.4, 0.6},         {2, 3, 0.5, 0.0},        {5, 5, 0.5, 0.0},
+        {6, 2, 0.5, 0.0},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(CalcW(c.mode, c.n, c.x), c.weight) << "mode " << c.mode << " n " << c.n << " x " << c.x;
+        EXPECT_EQ(CalcW(c.mode, c.n, c.x), c.weight)
+            << "mode " << c.mode << " n " << c.n << " x " << c.x;
     // 0.29 * 100.0 lies just below 29 in doubles, so index 28 is used.
     EXPECT_EQ(CalcW(3, 4, 0.29), sinc2(28));
     EXPECT_NE(sinc2(28), sinc2(29));
@@ -84,13 +91,27 @@ TEST_F(Resampler, KernelWeightsAtTellingDistances) {
 }
 
 TEST_F(Resampler, LanczosTablesHoldTheRoundedKernel) {
-    struct Entry { int index; double two, three; };
+    struct Entry {
+        int index;
+        double two, three;
+    };
     const Entry entries[] = {
-        {0, 1.0, 1.0}, {1, 0.999794, 0.999817}, {50, 0.573159, 0.607927}, {99, 0.006494, 0.008385},
-        {100, 0.0, 0.0}, {130, -0.086433, -0.14233}, {137, -0.082817, -0.147255},
-        {150, -0.063684, -0.135095}, {199, -0.000025, -0.0021}, {200, 0.0, 0.0},
-        {250, 0.0, 0.024317}, {299, 0.0, 0.000011}, {399, 0.0, 0.0},
-        {-1, 0.0, 0.0}, {400, 0.0, 0.0}, {-100000, 0.0, 0.0},
+        {0, 1.0, 1.0},
+        {1, 0.999794, 0.999817},
+        {50, 0.573159, 0.607927},
+        {99, 0.006494, 0.008385},
+        {100, 0.0, 0.0},
+        {130, -0.086433, -0.14233},
+        {137, -0.082817, -0.147255},
+        {150, -0.063684, -0.135095},
+        {199, -0.000025, -0.0021},
+        {200, 0.0, 0.0},
+        {250, 0.0, 0.024317},
+        {299, 0.0, 0.000011},
+        {399, 0.0, 0.0},
+        {-1, 0.0, 0.0},
+        {400, 0.0, 0.0},
+        {-100000, 0.0, 0.0},
     };
     for (const Entry& e : entries) {
         EXPECT_EQ(sinc2(e.index), e.two) << e.index;
@@ -114,16 +135,26 @@ TEST_F(Resampler, IntegerPointsAndUniformAreas) {
     // A uniform area of 200 at an integer point: the unnormalised weight sums
     // of spline16 and the six-point cubic end just below 1.
     auto flat = FlatPicture(16, 16, {200, 200, 200});
-    struct Case { int mode, n; double x, y; int level; };
+    struct Case {
+        int mode, n;
+        double x, y;
+        int level;
+    };
     const Case cases[] = {
-        {5, 4, 8.0, 8.0, 199}, {2, 6, 8.0, 8.0, 199},
-        {1, 2, 8.0, 8.0, 200}, {2, 4, 8.0, 8.0, 200}, {5, 6, 8.0, 8.0, 200},
-        {3, 4, 8.0, 8.0, 200}, {4, 6, 8.0, 8.0, 200},
+        {5, 4, 8.0, 8.0, 199},
+        {2, 6, 8.0, 8.0, 199},
+        {1, 2, 8.0, 8.0, 200},
+        {2, 4, 8.0, 8.0, 200},
+        {5, 6, 8.0, 8.0, 200},
+        {3, 4, 8.0, 8.0, 200},
+        {4, 6, 8.0, 8.0, 200},
         // Lanczos weights at x = 10.5 add up to 1.01895 for a = 2, less than 1 for a = 3.
-        {3, 4, 10.5, 8.0, 203}, {4, 6, 10.5, 8.0, 198},
+        {3, 4, 10.5, 8.0, 203},
+        {4, 6, 10.5, 8.0, 198},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(Resample(*flat, c.mode, c.n, c.x, c.y).g, c.level) << "mode " << c.mode << " n " << c.n;
+        EXPECT_EQ(Resample(*flat, c.mode, c.n, c.x, c.y).g, c.level)
+            << "mode " << c.mode << " n " << c.n;
 }
 
 TEST_F(Resampler, SumsBecomeBytesByClampingAndTruncation) {

@@ -1,8 +1,8 @@
 #include "Actions.h"
 #include "Buttons.h"
 #include "DialogScript.h"
-#include "SpinEdit.h"
 #include "Exception.h"
+#include "SpinEdit.h"
 #include "TextControls.h"
 #include "UiTestSupport.h"
 
@@ -30,8 +30,8 @@ struct WindowWithActions : ::testing::Test {
             action->OnExecute = [this, keys] { ran << keys; };
             action->AddTo(&window);
         }
-        for (TAction* edits : std::initializer_list<TAction*>{new TEditCut(&window), new TEditCopy(&window),
-                                                              new TEditPaste(&window)})
+        for (TAction* edits : std::initializer_list<TAction*>{
+                 new TEditCut(&window), new TEditCopy(&window), new TEditPaste(&window)})
             edits->AddTo(&window);
         window.show();
         window.activateWindow();

@@ -10,7 +10,9 @@ TEST(Bitmap, RowsAreThreeBytesAPixelBlueGreenRedAndFourByteAligned) {
     ASSERT_EQ(bmp.Height(), 3);
     EXPECT_EQ(bmp.ScanLine(1) - bmp.ScanLine(0), 16);  // 15 bytes padded to 16
     unsigned char* p = bmp.ScanLine(2) + 3 * 4;
-    p[0] = 10; p[1] = 20; p[2] = 30;
+    p[0] = 10;
+    p[1] = 20;
+    p[2] = 30;
     EXPECT_EQ(bmp.Image().pixelColor(4, 2), QColor(30, 20, 10));
 }
 

@@ -43,7 +43,9 @@ QByteArray HugeSample(Format format) {
     case Format::Png: {
         PutBigEndian(bytes, 16, 1000000);  // IHDR width and height, then its checksum
         PutBigEndian(bytes, 20, 1000000);
-        PutBigEndian(bytes, 29, uint32_t(crc32(0, reinterpret_cast<const Bytef*>(bytes.constData() + 12), 17)));
+        PutBigEndian(
+            bytes, 29,
+            uint32_t(crc32(0, reinterpret_cast<const Bytef*>(bytes.constData() + 12), 17)));
         break;
     }
     case Format::Jpeg: {
@@ -51,8 +53,10 @@ QByteArray HugeSample(Format format) {
         // picture before the first row.
         bytes = JpegSample(JpegKind::Colour, true);
         const qsizetype sof = bytes.indexOf(QByteArray("\xFF\xC2", 2));
-        bytes[sof + 5] = char(0xFF); bytes[sof + 6] = char(0xD0);  // height 65488
-        bytes[sof + 7] = char(0xFF); bytes[sof + 8] = char(0xD0);  // width 65488
+        bytes[sof + 5] = char(0xFF);
+        bytes[sof + 6] = char(0xD0);  // height 65488
+        bytes[sof + 7] = char(0xFF);
+        bytes[sof + 8] = char(0xD0);  // width 65488
         break;
     }
     case Format::Gif:
@@ -63,8 +67,7 @@ QByteArray HugeSample(Format format) {
         PutLittleEndian(bytes, 18, 200000, 4);
         PutLittleEndian(bytes, 22, 200000, 4);
         break;
-    case Format::Tiff:
-        break;  // libtiff checks the strip sizes against the file first
+    case Format::Tiff: break;  // libtiff checks the strip sizes against the file first
     }
     return bytes;
 }

@@ -18,7 +18,8 @@ TEST(ExceptionHandling, AnythingThrownIsShownInAnErrorBoxAndGoesNoFurther) {
     bool ran = false;
     RunGuarded([&] { ran = true; });
     EXPECT_TRUE(ran);
-    EXPECT_EQ(script.MessageTexts(), QStringList({"'abc' is not a valid integer value", "disk full", "Unknown error"}));
+    EXPECT_EQ(script.MessageTexts(),
+              QStringList({"'abc' is not a valid integer value", "disk full", "Unknown error"}));
     for (const ShownWindow& shown : script.Shown()) {
         EXPECT_EQ(shown.type, MB_OK | MB_ICONERROR);
         EXPECT_EQ(shown.caption, QGuiApplication::applicationDisplayName());

@@ -30,8 +30,8 @@ TEST(FileDialogs, FilterTextsBecomeQtNameFilters) {
     } cases[] = {
         {openFilter, {"画像ファイル (*.bmp *.jpg *.tif *.gif *.png)"}},
         {saveFilter,
-         {"BMP画像ファイル (*.bmp)", "JPEG画像ファイル (*.jpg)", "TIFF画像ファイル (*.tif)", "GIF画像ファイル (*.gif)",
-          "PNG画像ファイル (*.png)"}},
+         {"BMP画像ファイル (*.bmp)", "JPEG画像ファイル (*.jpg)", "TIFF画像ファイル (*.tif)",
+          "GIF画像ファイル (*.gif)", "PNG画像ファイル (*.png)"}},
         // A description without its patterns gets them appended.
         {"Text files|*.txt;*.log", {"Text files (*.txt *.log)"}},
         {"Pictures (*.png)|*.png;*.jpg", {"Pictures (*.png) (*.png *.jpg)"}},
@@ -101,7 +101,8 @@ TEST(FileDialogs, TheRealOpenDialogGivesTheFullPathOfAnExistingPicture) {
     TOpenDialog open;
     open.SetFilter(openFilter);
     open.SetFileName(path);
-    WhenModalOpens<QFileDialog>([&](QFileDialog* dialog) { static_cast<QDialog*>(dialog)->accept(); });
+    WhenModalOpens<QFileDialog>(
+        [&](QFileDialog* dialog) { static_cast<QDialog*>(dialog)->accept(); });
     ASSERT_TRUE(open.Execute());
     EXPECT_EQ(open.FileName(), QFileInfo(path).absoluteFilePath());
 }

@@ -48,9 +48,15 @@ struct SampleFolder {
 TEST(FileSystem, FindListsEveryEntryWithWindowsStyleAttributeBits) {
     SampleFolder folder;
     const QMap<QString, int> expected = {
-        {".", faDirectory}, {"..", faDirectory}, {"a.jpg", faNormal}, {".hidden.png", faHidden},
-        {QStringLiteral("写真.GIF"), faNormal}, {"ro.tif", faReadOnly}, {"sub.bmp", faDirectory},
-        {"link.bmp", faSymLink}, {"pipe.jpg", faDevice},
+        {".", faDirectory},
+        {"..", faDirectory},
+        {"a.jpg", faNormal},
+        {".hidden.png", faHidden},
+        {QStringLiteral("写真.GIF"), faNormal},
+        {"ro.tif", faReadOnly},
+        {"sub.bmp", faDirectory},
+        {"link.bmp", faSymLink},
+        {"pipe.jpg", faDevice},
     };
     EXPECT_EQ(Listing(folder.dir.path() + QStringLiteral("/*.*"), faAnyFile), expected);
 }

@@ -32,7 +32,8 @@ void FillHalves(TBitmap& bitmap) {
 
 // What the control paints, on a device of the same ratio.
 QImage Paint(TImage& control, qreal ratio) {
-    QImage target(int(control.width() * ratio), int(control.height() * ratio), QImage::Format_RGB32);
+    QImage target(int(control.width() * ratio), int(control.height() * ratio),
+                  QImage::Format_RGB32);
     target.setDevicePixelRatio(ratio);
     target.fill(Qt::white);
     control.render(&target);

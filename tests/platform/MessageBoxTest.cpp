@@ -14,8 +14,10 @@ TEST(MessageBox, AScriptRecordsWhatWasShownAndGivesTheQueuedAnswers) {
     QWidget owner;
     DialogScript script;
     script.Answer(IDYES).Answer(IDNO);
-    EXPECT_EQ(MessageBoxW(&owner, "a.jpgを削除しますか？", "確認", MB_YESNO | MB_ICONQUESTION), IDYES);
-    EXPECT_EQ(MessageBoxW(&owner, "b.jpgを削除しますか？", "確認", MB_YESNO | MB_ICONQUESTION), IDNO);
+    EXPECT_EQ(MessageBoxW(&owner, "a.jpgを削除しますか？", "確認", MB_YESNO | MB_ICONQUESTION),
+              IDYES);
+    EXPECT_EQ(MessageBoxW(&owner, "b.jpgを削除しますか？", "確認", MB_YESNO | MB_ICONQUESTION),
+              IDNO);
     EXPECT_EQ(script.Unused(), 0);
     const ShownWindow& first = script.Shown().at(0);
     EXPECT_EQ(first.kind, ShownWindow::Kind::MessageBox);
@@ -30,7 +32,10 @@ TEST(MessageBox, WithNothingQueuedABoxGivesItsClosedAnswer) {
     const struct {
         unsigned type;
         int answer;
-    } cases[] = {{MB_OK, IDOK}, {MB_YESNO | MB_ICONQUESTION, IDNO}, {MB_OKCANCEL, IDCANCEL}, {MB_YESNOCANCEL, IDCANCEL}};
+    } cases[] = {{MB_OK, IDOK},
+                 {MB_YESNO | MB_ICONQUESTION, IDNO},
+                 {MB_OKCANCEL, IDCANCEL},
+                 {MB_YESNOCANCEL, IDCANCEL}};
     DialogScript script;
     for (const auto& c : cases)
         EXPECT_EQ(MessageBoxW(nullptr, "text", "確認", c.type), c.answer) << c.type;

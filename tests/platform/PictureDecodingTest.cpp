@@ -26,18 +26,23 @@ ExpectedColour Bmp(int bits) {
 }
 
 DecodeCase PngCase(const char* name, PngSpec spec, int tolerance = 0) {
-    return {name, Format::Png, PngSample(spec), [spec](int x, int y) { return PngExpected(spec, x, y); },
-            tolerance};
+    return {name, Format::Png, PngSample(spec),
+            [spec](int x, int y) { return PngExpected(spec, x, y); }, tolerance};
 }
 
 DecodeCase TiffCase(const char* name, TiffSpec spec, int tolerance = 0) {
-    return {name, Format::Tiff, TiffSample(spec), [spec](int x, int y) { return TiffExpected(spec.kind, x, y); },
-            tolerance};
+    return {name, Format::Tiff, TiffSample(spec),
+            [spec](int x, int y) { return TiffExpected(spec.kind, x, y); }, tolerance};
 }
 
 DecodeCase GifCase(const char* name, GifSpec spec) {
-    return {name, Format::Gif, GifSample(spec), [spec](int x, int y) { return GifExpected(spec, x, y); }, 0,
-            GifWidth(spec), GifHeight(spec)};
+    return {name,
+            Format::Gif,
+            GifSample(spec),
+            [spec](int x, int y) { return GifExpected(spec, x, y); },
+            0,
+            GifWidth(spec),
+            GifHeight(spec)};
 }
 
 DecodeCase JpegCase(const char* name, JpegKind kind, bool progressive) {

@@ -54,7 +54,8 @@ void FillPattern(TBitmap& bitmap, int width, int height) {
         }
 }
 
-int LargestDifference(const TBitmap& bitmap, const ExpectedColour& expected, int width, int height) {
+int LargestDifference(const TBitmap& bitmap, const ExpectedColour& expected, int width,
+                      int height) {
     if (bitmap.Width() != width || bitmap.Height() != height)
         return -1;
     int largest = 0;
@@ -62,8 +63,8 @@ int LargestDifference(const TBitmap& bitmap, const ExpectedColour& expected, int
         for (int x = 0; x < width; ++x) {
             const unsigned char* p = bitmap.ScanLine(y) + 3 * x;
             const QColor want = expected(x, y);
-            largest = std::max({largest, std::abs(p[0] - want.blue()), std::abs(p[1] - want.green()),
-                                std::abs(p[2] - want.red())});
+            largest = std::max({largest, std::abs(p[0] - want.blue()),
+                                std::abs(p[1] - want.green()), std::abs(p[2] - want.red())});
         }
     return largest;
 }
@@ -126,7 +127,8 @@ QByteArray BmpSample(int bits, bool rle, bool topDown) {
                     accBits = 0;
                 }
             } else if (bits == 16) {
-                PutLe(row, uint32_t((c.red() >> 3) << 10 | (c.green() >> 3) << 5 | (c.blue() >> 3)), 2);
+                PutLe(row, uint32_t((c.red() >> 3) << 10 | (c.green() >> 3) << 5 | (c.blue() >> 3)),
+                      2);
             } else {
                 row.append(char(c.blue()));
                 row.append(char(c.green()));
@@ -197,15 +199,14 @@ QColor PngExpected(const PngSpec& spec, int x, int y) {
         const int alpha = !spec.transparency ? 255 : index == 0 ? 0 : index == 1 ? 128 : 255;
         return OverWhite(PaletteColour(index), alpha);
     }
-    case PNG_COLOR_TYPE_GRAY_ALPHA:
-        return OverWhite(Grey(PatternGrey(x, y)), PatternAlpha(x, y));
-    default:
-        return OverWhite(PatternColour(x, y), PatternAlpha(x, y));
+    case PNG_COLOR_TYPE_GRAY_ALPHA: return OverWhite(Grey(PatternGrey(x, y)), PatternAlpha(x, y));
+    default: return OverWhite(PatternColour(x, y), PatternAlpha(x, y));
     }
 }
 
 static void AppendPngBytes(png_structp png, png_bytep data, size_t length) {
-    static_cast<QByteArray*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), qsizetype(length));
+    static_cast<QByteArray*>(png_get_io_ptr(png))
+        ->append(reinterpret_cast<const char*>(data), qsizetype(length));
 }
 
 QByteArray PngSample(const PngSpec& spec, int width, int height) {
@@ -214,14 +215,15 @@ QByteArray PngSample(const PngSpec& spec, int width, int height) {
     png_infop info = png_create_info_struct(png);
     png_set_write_fn(png, &bytes, AppendPngBytes, nullptr);
     png_set_IHDR(png, info, png_uint_32(width), png_uint_32(height), spec.bitDepth, spec.colourType,
-                 spec.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-                 PNG_FILTER_TYPE_DEFAULT);
+                 spec.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     const int entries = 1 << spec.bitDepth;
     if (spec.colourType == PNG_COLOR_TYPE_PALETTE) {
         std::vector<png_color> palette(static_cast<size_t>(entries));
         for (int i = 0; i < entries; ++i) {
             const QColor c = PaletteColour(i);
-            palette[size_t(i)] = png_color{png_byte(c.red()), png_byte(c.green()), png_byte(c.blue())};
+            palette[size_t(i)] =
+                png_color{png_byte(c.red()), png_byte(c.green()), png_byte(c.blue())};
         }
         png_set_PLTE(png, info, palette.data(), entries);
         if (spec.transparency) {
@@ -240,9 +242,10 @@ QByteArray PngSample(const PngSpec& spec, int width, int height) {
     }
     png_write_info(png, info);
 
-    const int channels = spec.colourType == PNG_COLOR_TYPE_RGB ? 3
-                       : spec.colourType == PNG_COLOR_TYPE_RGB_ALPHA ? 4
-                       : spec.colourType == PNG_COLOR_TYPE_GRAY_ALPHA ? 2 : 1;
+    const int channels = spec.colourType == PNG_COLOR_TYPE_RGB          ? 3
+                         : spec.colourType == PNG_COLOR_TYPE_RGB_ALPHA  ? 4
+                         : spec.colourType == PNG_COLOR_TYPE_GRAY_ALPHA ? 2
+                                                                        : 1;
     std::vector<std::vector<png_byte>> rows(static_cast<size_t>(height));
     for (int y = 0; y < height; ++y) {
         std::vector<int> samples;
@@ -252,8 +255,12 @@ QByteArray PngSample(const PngSpec& spec, int width, int height) {
             switch (spec.colourType) {
             case PNG_COLOR_TYPE_GRAY: samples.push_back(PngGreyLevel(spec.bitDepth, x, y)); break;
             case PNG_COLOR_TYPE_PALETTE: samples.push_back(PaletteIndex(x, y, entries)); break;
-            case PNG_COLOR_TYPE_GRAY_ALPHA: samples.insert(samples.end(), {PatternGrey(x, y), a}); break;
-            case PNG_COLOR_TYPE_RGB: samples.insert(samples.end(), {c.red(), c.green(), c.blue()}); break;
+            case PNG_COLOR_TYPE_GRAY_ALPHA:
+                samples.insert(samples.end(), {PatternGrey(x, y), a});
+                break;
+            case PNG_COLOR_TYPE_RGB:
+                samples.insert(samples.end(), {c.red(), c.green(), c.blue()});
+                break;
             default: samples.insert(samples.end(), {c.red(), c.green(), c.blue(), a}); break;
             }
         }
@@ -346,8 +353,10 @@ QColor TiffExpected(TiffKind kind, int x, int y) {
 static void WriteTiffPage(TIFF* tiff, const TiffSpec& spec, int width, int height, bool plain) {
     const TiffKind kind = plain ? TiffKind::Rgb8 : spec.kind;
     const bool sixteen = kind == TiffKind::Rgb16 || kind == TiffKind::Grey16;
-    const int samples = kind == TiffKind::Grey8 || kind == TiffKind::Grey16 || kind == TiffKind::Palette8 ? 1
-                      : kind == TiffKind::RgbAlpha8 || kind == TiffKind::Cmyk8 ? 4 : 3;
+    const int samples =
+        kind == TiffKind::Grey8 || kind == TiffKind::Grey16 || kind == TiffKind::Palette8 ? 1
+        : kind == TiffKind::RgbAlpha8 || kind == TiffKind::Cmyk8                          ? 4
+                                                                                          : 3;
     TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, uint32_t(width));
     TIFFSetField(tiff, TIFFTAG_IMAGELENGTH, uint32_t(height));
     TIFFSetField(tiff, TIFFTAG_BITSPERSAMPLE, sixteen ? 16 : 8);
@@ -395,13 +404,15 @@ static void WriteTiffPage(TIFF* tiff, const TiffSpec& spec, int width, int heigh
             const QColor c = plain ? QColor(0, 0, 0) : PatternColour(x, y);
             std::vector<int> v;
             switch (kind) {
-            case TiffKind::Grey8: case TiffKind::Grey16: v = {PatternGrey(x, y)}; break;
+            case TiffKind::Grey8:
+            case TiffKind::Grey16: v = {PatternGrey(x, y)}; break;
             case TiffKind::Palette8: v = {PaletteIndex(x, y, 256)}; break;
             case TiffKind::RgbAlpha8: v = {c.red(), c.green(), c.blue(), PatternAlpha(x, y)}; break;
             case TiffKind::Cmyk8: v = {255 - c.red(), 255 - c.green(), 255 - c.blue(), 0}; break;
             default: v = {c.red(), c.green(), c.blue()}; break;
             }
-            unsigned char* p = page.data() + size_t(y) * rowBytes + size_t(x * samples * bytesPerSample);
+            unsigned char* p =
+                page.data() + size_t(y) * rowBytes + size_t(x * samples * bytesPerSample);
             for (int s : v) {
                 if (sixteen) {
                     const uint16_t wide = uint16_t(s * 257);
@@ -422,9 +433,12 @@ static void WriteTiffPage(TIFF* tiff, const TiffSpec& spec, int width, int heigh
                 std::fill(buffer.begin(), buffer.end(), 0);
                 const size_t tileRow = size_t(tile * samples * bytesPerSample);
                 for (int y = 0; y < tile && ty + y < height; ++y) {
-                    const size_t count = size_t(std::min(tile, width - tx) * samples * bytesPerSample);
+                    const size_t count =
+                        size_t(std::min(tile, width - tx) * samples * bytesPerSample);
                     std::memcpy(buffer.data() + size_t(y) * tileRow,
-                                page.data() + size_t(ty + y) * rowBytes + size_t(tx * samples * bytesPerSample), count);
+                                page.data() + size_t(ty + y) * rowBytes +
+                                    size_t(tx * samples * bytesPerSample),
+                                count);
                 }
                 TIFFWriteTile(tiff, buffer.data(), uint32_t(tx), uint32_t(ty), 0, 0);
             }
@@ -480,7 +494,8 @@ QByteArray GifSample(const GifSpec& spec) {
     std::vector<GifColorType> colours;
     for (int i = 0; i < 64; ++i) {
         const QColor c = PaletteColour(i);
-        colours.push_back(GifColorType{GifByteType(c.red()), GifByteType(c.green()), GifByteType(c.blue())});
+        colours.push_back(
+            GifColorType{GifByteType(c.red()), GifByteType(c.green()), GifByteType(c.blue())});
     }
     ColorMapObject* map = GifMakeMapObject(64, colours.data());
     EGifSetGifVersion(gif, true);
@@ -497,12 +512,17 @@ QByteArray GifSample(const GifSpec& spec) {
                      spec.localMap ? map : nullptr);
     std::vector<int> order;
     if (spec.interlaced) {
-        for (int y = 0; y < kSampleHeight; y += 8) order.push_back(y);
-        for (int y = 4; y < kSampleHeight; y += 8) order.push_back(y);
-        for (int y = 2; y < kSampleHeight; y += 4) order.push_back(y);
-        for (int y = 1; y < kSampleHeight; y += 2) order.push_back(y);
+        for (int y = 0; y < kSampleHeight; y += 8)
+            order.push_back(y);
+        for (int y = 4; y < kSampleHeight; y += 8)
+            order.push_back(y);
+        for (int y = 2; y < kSampleHeight; y += 4)
+            order.push_back(y);
+        for (int y = 1; y < kSampleHeight; y += 2)
+            order.push_back(y);
     } else {
-        for (int y = 0; y < kSampleHeight; ++y) order.push_back(y);
+        for (int y = 0; y < kSampleHeight; ++y)
+            order.push_back(y);
     }
     std::vector<GifPixelType> line(kSampleWidth);
     for (int y : order) {

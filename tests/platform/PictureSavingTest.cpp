@@ -41,11 +41,14 @@ QByteArray FirstQuantisationTable(const QByteArray& jpeg) {
 
 TEST(PictureSaving, EveryFormatGivesBackWhatWentIn) {
     QTemporaryDir dir;
-    struct Case { Format format; int tolerance; };
+    struct Case {
+        Format format;
+        int tolerance;
+    };
     // Exact for the lossless formats; GIF is exact too, the pattern having
     // fewer than 256 colours; JPEG at its default quality comes close.
-    for (const Case c : {Case{Format::Bmp, 0}, Case{Format::Png, 0}, Case{Format::Tiff, 0}, Case{Format::Gif, 0},
-                         Case{Format::Jpeg, 24}}) {
+    for (const Case c : {Case{Format::Bmp, 0}, Case{Format::Png, 0}, Case{Format::Tiff, 0},
+                         Case{Format::Gif, 0}, Case{Format::Jpeg, 24}}) {
         SCOPED_TRACE(ExtensionOf(c.format).toStdString());
         TBitmap source;
         FillPattern(source);
@@ -83,7 +86,10 @@ TEST(PictureSaving, JpegQualityReachesTheEncoderUnchangedAndTheFileIsBaseline) {
     QTemporaryDir dir;
     TBitmap source;
     FillPattern(source, 64, 64);
-    struct Case { int quality; uchar tableEntry; };
+    struct Case {
+        int quality;
+        uchar tableEntry;
+    };
     // Quality 100 makes every quantiser 1; quality 1 the largest a baseline
     // file allows. Values outside 1..100 are held to the ends.
     qint64 previousSize = 0;
@@ -99,7 +105,8 @@ TEST(PictureSaving, JpegQualityReachesTheEncoderUnchangedAndTheFileIsBaseline) {
         const QByteArray table = FirstQuantisationTable(bytes);
         ASSERT_EQ(table.size(), 64);
         if (c.tableEntry != 0) {
-            EXPECT_TRUE(std::all_of(table.begin(), table.end(), [&](char v) { return uchar(v) == c.tableEntry; }));
+            EXPECT_TRUE(std::all_of(table.begin(), table.end(),
+                                    [&](char v) { return uchar(v) == c.tableEntry; }));
         }
         EXPECT_GE(bytes.size(), previousSize);
         previousSize = bytes.size();
@@ -120,9 +127,10 @@ TEST(PictureSaving, PngLevelIsTheZlibLevel) {
     };
     const QByteArray stored = save(0);
     const QByteArray smallest = save(9);
-    const auto zlibLevelBits = [](const QByteArray& png) {  // FLEVEL of the first IDAT's zlib header
-        return uchar(png[png.indexOf("IDAT") + 5]) >> 6;
-    };
+    const auto zlibLevelBits =
+        [](const QByteArray& png) {  // FLEVEL of the first IDAT's zlib header
+            return uchar(png[png.indexOf("IDAT") + 5]) >> 6;
+        };
     EXPECT_GT(stored.size(), 64 * 64 * 3);  // level 0 stores the rows uncompressed
     EXPECT_LT(smallest.size(), stored.size() / 4);
     EXPECT_EQ(zlibLevelBits(stored), 0);
@@ -146,7 +154,8 @@ TEST(PictureSaving, GifReducesAPictureOfManyColoursToAPaletteOfAtMost256) {
         for (int x = 0; x < 64; ++x) {
             colours.insert(back.Image().pixel(x, y));
             const QColor c = back.Image().pixelColor(x, y);
-            const int error = std::abs(c.red() - x * 4) + std::abs(c.green() - y * 4) + std::abs(c.blue() - 128);
+            const int error =
+                std::abs(c.red() - x * 4) + std::abs(c.green() - y * 4) + std::abs(c.blue() - 128);
             largest = std::max(largest, error);
             total += error;
         }
@@ -161,11 +170,16 @@ TEST(PictureSaving, GifReducesAPictureOfManyColoursToAPaletteOfAtMost256) {
 TEST(PictureSaving, AFailedSaveRaisesAndLeavesTheTargetAsItWas) {
     QTemporaryDir dir;
     const QString target = dir.filePath(QStringLiteral("keep"));
-    struct Case { const char* name; Format format; int width; };
+    struct Case {
+        const char* name;
+        Format format;
+        int width;
+    };
     // Wider than JPEG (65500), GIF (65535) and libpng's writer (a million)
     // take: the encoder fails after the save has begun.
-    for (const Case c : {Case{"jpeg too wide", Format::Jpeg, 70000}, Case{"gif too wide", Format::Gif, 70000},
-                         Case{"png too wide", Format::Png, 1000001}}) {
+    for (const Case c :
+         {Case{"jpeg too wide", Format::Jpeg, 70000}, Case{"gif too wide", Format::Gif, 70000},
+          Case{"png too wide", Format::Png, 1000001}}) {
         SCOPED_TRACE(c.name);
         const QString path = target + ExtensionOf(c.format);
         WriteBytes(path, "old contents");
@@ -188,10 +202,15 @@ TEST(PictureSaving, ASaveIntoAMissingFolderOverAFolderOrOfNoPictureRaises) {
     FillPattern(picture);
     ASSERT_TRUE(QDir().mkdir(dir.filePath(QStringLiteral("taken.png"))));
     TBitmap empty;
-    struct Case { const char* name; const TBitmap* picture; QString path; };
-    for (const Case& c : {Case{"missing folder", &picture, dir.filePath(QStringLiteral("no/such.bmp"))},
-                          Case{"folder in the way", &picture, dir.filePath(QStringLiteral("taken.png"))},
-                          Case{"empty picture", &empty, dir.filePath(QStringLiteral("empty.bmp"))}}) {
+    struct Case {
+        const char* name;
+        const TBitmap* picture;
+        QString path;
+    };
+    for (const Case& c :
+         {Case{"missing folder", &picture, dir.filePath(QStringLiteral("no/such.bmp"))},
+          Case{"folder in the way", &picture, dir.filePath(QStringLiteral("taken.png"))},
+          Case{"empty picture", &empty, dir.filePath(QStringLiteral("empty.bmp"))}}) {
         SCOPED_TRACE(c.name);
         EXPECT_THROW(c.picture->SaveToFile(c.path), Exception);
     }
@@ -226,12 +245,16 @@ TEST(PictureSaving, GifKeepsTheExactColoursOfAPictureWithFewColoursInRuns) {
     QTemporaryDir dir;
     TBitmap source;
     source.SetSize(30, 4);
-    const auto colourAt = [](int x, int y) { return x < 10 ? QColor(1, 2, 3) : x < 25 ? QColor(250, 0, 7) : QColor(y, 99, 200); };
+    const auto colourAt = [](int x, int y) {
+        return x < 10 ? QColor(1, 2, 3) : x < 25 ? QColor(250, 0, 7) : QColor(y, 99, 200);
+    };
     for (int y = 0; y < 4; ++y)
         for (int x = 0; x < 30; ++x) {
             const QColor c = colourAt(x, y);
             unsigned char* p = source.ScanLine(y) + 3 * x;
-            p[0] = uchar(c.blue()); p[1] = uchar(c.green()); p[2] = uchar(c.red());
+            p[0] = uchar(c.blue());
+            p[1] = uchar(c.green());
+            p[2] = uchar(c.red());
         }
     TGIFImage gif;
     gif.Assign(&source);

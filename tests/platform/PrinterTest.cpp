@@ -31,7 +31,8 @@ PdfPage ReadPdfPage(const QString& path) {
         return {};
     const QByteArray pdf = file.readAll();
     PdfPage page;
-    static const QRegularExpression mediaBox(QStringLiteral("/MediaBox \\[\\s*(\\S+) (\\S+) (\\S+) (\\S+)\\s*\\]"));
+    static const QRegularExpression mediaBox(
+        QStringLiteral("/MediaBox \\[\\s*(\\S+) (\\S+) (\\S+) (\\S+)\\s*\\]"));
     const QRegularExpressionMatch box = mediaBox.match(QString::fromLatin1(pdf));
     if (box.hasMatch())
         page.size = QSizeF(box.captured(3).toDouble(), box.captured(4).toDouble());

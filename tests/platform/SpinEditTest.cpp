@@ -40,8 +40,8 @@ TEST_F(SpinEditFixture, ValueReadsTheTextUnlimitedOrMinValueWhenNoInteger) {
         const char* text;
         int value;
     } cases[] = {
-        {"2", 2}, {"9", 9}, {"-2", -2}, {"0", 0}, {" 7 ", 7}, {"", 1}, {"-", 1}, {"abc", 1}, {"2.5", 1},
-        {"99999999999", 1},
+        {"2", 2}, {"9", 9}, {"-2", -2}, {"0", 0},   {" 7 ", 7},
+        {"", 1},  {"-", 1}, {"abc", 1}, {"2.5", 1}, {"99999999999", 1},
     };
     for (const auto& c : cases) {
         edit.SetText(QString::fromUtf8(c.text));

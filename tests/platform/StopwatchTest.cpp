@@ -4,7 +4,10 @@
 
 TEST(TimeSpan, ToStringWritesHoursMinutesSecondsTheFractionWhenAnyAndDaysFromOneDayOn) {
     constexpr int64_t second = TTimeSpan::TicksPerSecond;
-    struct Case { int64_t ticks; const char* text; };
+    struct Case {
+        int64_t ticks;
+        const char* text;
+    };
     const Case cases[] = {
         {0, "00:00:00"},
         {12345678, "00:00:01.2345678"},

@@ -10,7 +10,9 @@
 #include <ostream>
 
 // Texts in test failures as text.
-inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
 
 // Runs the event loop until done() holds or timeoutMs have passed; true when
 // done() came true.
@@ -27,8 +29,7 @@ inline bool WaitUntil(const std::function<bool()>& done, int timeoutMs = 5000) {
 
 // Runs act on the modal window once one is open (polled from the running
 // modal loop), so that a test can operate a real dialog.
-template <class Window>
-void WhenModalOpens(std::function<void(Window*)> act) {
+template <class Window> void WhenModalOpens(std::function<void(Window*)> act) {
     auto* poll = new QTimer;
     poll->setInterval(10);
     QObject::connect(poll, &QTimer::timeout, [poll, act] {

@@ -44,7 +44,8 @@ TEST(DropTarget, ADropOfLocalFilesHandsTheirPathsToTheHandler) {
     EXPECT_TRUE(window.acceptDrops());
 
     EXPECT_TRUE(DragAndDrop(window, {QUrl::fromLocalFile("/home/user/写真/a b.jpg")}));
-    EXPECT_TRUE(DragAndDrop(window, {QUrl::fromLocalFile("/tmp/1.png"), QUrl::fromLocalFile("/tmp/2.png")}));
+    EXPECT_TRUE(DragAndDrop(
+        window, {QUrl::fromLocalFile("/tmp/1.png"), QUrl::fromLocalFile("/tmp/2.png")}));
     // Anything but local files is refused.
     EXPECT_FALSE(DragAndDrop(window, {QUrl("https://example.org/a.jpg")}));
     EXPECT_FALSE(DragAndDrop(window, {}));

@@ -32,7 +32,8 @@ struct DisplayTest : MainWindowTest {
 }  // namespace
 
 TEST_F(DisplayTest, TheOffscreenScreenGivesTheLargestFrame) {
-    const QSize screen = QGuiApplication::primaryScreen()->size() * QGuiApplication::primaryScreen()->devicePixelRatio();
+    const QSize screen = QGuiApplication::primaryScreen()->size() *
+                         QGuiApplication::primaryScreen()->devicePixelRatio();
     EXPECT_EQ(largestW, screen.width() - 200);
     EXPECT_EQ(largestH, screen.height() - 180);
 }
@@ -198,8 +199,8 @@ TEST_F(DisplayTest, OutputRenderUsesTheOutputFrameAndPutsTheViewBack) {
         double angle;
         int w, h;
     };
-    for (const Case& c : {Case{0.0, 300, 200}, Case{90.0, 200, 300}, Case{45.0, 300, 200},
-                          Case{135.0, 200, 300}}) {
+    for (const Case& c :
+         {Case{0.0, 300, 200}, Case{90.0, 200, 300}, Case{45.0, 300, 200}, Case{135.0, 200, 300}}) {
         SCOPED_TRACE(c.angle);
         Form2Deg = c.angle;
         ImgDisp(-1, 8);
@@ -287,8 +288,9 @@ TEST(ComTimeText, ShowsMinutesSecondsAndTruncatedHundredths) {
         int64_t ticks;
         const char* text;
     };
-    for (const Case& c : {Case{12'345'678, " Time: 00:01.23"}, Case{20'000'000, " Time: 00:02"},
-                          Case{655'000'000, " Time: 01:05.50"}, Case{19'999'999, " Time: 00:01.99"}}) {
+    for (const Case& c :
+         {Case{12'345'678, " Time: 00:01.23"}, Case{20'000'000, " Time: 00:02"},
+          Case{655'000'000, " Time: 01:05.50"}, Case{19'999'999, " Time: 00:01.99"}}) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(ComTimeText(TTimeSpan(c.ticks)), QString::fromLatin1(c.text));
     }

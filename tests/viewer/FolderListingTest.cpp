@@ -59,8 +59,8 @@ protected:
 };
 
 TEST_F(FolderListing, ListsPlainPictureEntriesOfEveryKindAndNothingElse) {
-    for (const char* name : {"a.jpg", "B.PNG", "c.Gif", "d.bMp", ".hidden.tif", "ro.jpg",
-                             "e.jpeg", "f.tiff", "notes.txt", "noext", "png", "g.jpg.txt"})
+    for (const char* name : {"a.jpg", "B.PNG", "c.Gif", "d.bMp", ".hidden.tif", "ro.jpg", "e.jpeg",
+                             "f.tiff", "notes.txt", "noext", "png", "g.jpg.txt"})
         Make(QString::fromLatin1(name));
     QFile::setPermissions(folder_ + "ro.jpg", QFile::ReadOwner | QFile::ReadUser);
     ASSERT_TRUE(QDir(folder_).mkdir("sub.png"));
@@ -75,7 +75,8 @@ TEST_F(FolderListing, ListsPlainPictureEntriesOfEveryKindAndNothingElse) {
         EXPECT_TRUE(path.startsWith(folder_)) << path.toStdString();
         names.insert(path.mid(folder_.size()));
     }
-    const std::set<QString> expected = {"a.jpg", "B.PNG", "c.Gif", "d.bMp", ".hidden.tif", "ro.jpg", "sub.png"};
+    const std::set<QString> expected = {"a.jpg",       "B.PNG",  "c.Gif",  "d.bMp",
+                                        ".hidden.tif", "ro.jpg", "sub.png"};
     EXPECT_EQ(names, expected);
     EXPECT_EQ(listed.size(), int(expected.size()));
     // Sorted with letter case ignored.
@@ -110,9 +111,11 @@ TEST_F(FolderListing, StepsWrapAroundAndShowThePosition) {
         const char* to;
         const char* slide;
     } rows[] = {
-        {"a.jpg", 1, "c.gif", " [3/3]"}, {"b.png", 1, "a.jpg", " [1/3]"}, {"c.gif", 1, "b.png", " [2/3]"},
-        {"a.jpg", 2, "a.jpg", " [1/3]"}, {"b.png", 2, "b.png", " [2/3]"}, {"c.gif", 2, "c.gif", " [3/3]"},
-        {"a.jpg", 3, "b.png", " [2/3]"}, {"b.png", 3, "c.gif", " [3/3]"}, {"c.gif", 3, "a.jpg", " [1/3]"},
+        {"a.jpg", 1, "c.gif", " [3/3]"}, {"b.png", 1, "a.jpg", " [1/3]"},
+        {"c.gif", 1, "b.png", " [2/3]"}, {"a.jpg", 2, "a.jpg", " [1/3]"},
+        {"b.png", 2, "b.png", " [2/3]"}, {"c.gif", 2, "c.gif", " [3/3]"},
+        {"a.jpg", 3, "b.png", " [2/3]"}, {"b.png", 3, "c.gif", " [3/3]"},
+        {"c.gif", 3, "a.jpg", " [1/3]"},
     };
     for (const Row& r : rows) {
         bool found = false;

@@ -10,14 +10,16 @@
 namespace {
 
 // The engine decodes the name: it is one of its own, character for character.
-template <size_t N>
-bool IsModeName(const std::array<ModeEntry, N>& table, const QString& name) {
-    return std::any_of(table.begin(), table.end(), [&name](const ModeEntry& entry) { return entry.Name() == name; });
+template <size_t N> bool IsModeName(const std::array<ModeEntry, N>& table, const QString& name) {
+    return std::any_of(table.begin(), table.end(),
+                       [&name](const ModeEntry& entry) { return entry.Name() == name; });
 }
 
 struct ModeSettingsTest : MainWindowTest {
     // Text as the user may leave it in a spin edit (any integer, or empty).
-    static void Type(TSpinEdit* spin, const char* text) { spin->SetText(QString::fromLatin1(text)); }
+    static void Type(TSpinEdit* spin, const char* text) {
+        spin->SetText(QString::fromLatin1(text));
+    }
 };
 
 }  // namespace
@@ -35,8 +37,10 @@ TEST_F(ModeSettingsTest, InterpolationFollowsWindowThenFamily) {
         {1, "0", u"最近傍補間(1x1)", u"補間モード=最近傍補間", u"窓枠サイズ=1x1"},
         {2, "2", u"バイリニア補間(2x2)", u"補間モード=バイリニア補間", u"窓枠サイズ=2x2"},
         {7, "2", u"バイリニア補間(2x2)", u"補間モード=バイリニア補間", u"窓枠サイズ=2x2"},
-        {1, "4", u"バイキュービック補間(4x4)", u"補間モード=バイキュービック補間", u"窓枠サイズ=4x4"},
-        {1, "6", u"バイキュービック補間(6x6)", u"補間モード=バイキュービック補間", u"窓枠サイズ=6x6"},
+        {1, "4", u"バイキュービック補間(4x4)", u"補間モード=バイキュービック補間",
+         u"窓枠サイズ=4x4"},
+        {1, "6", u"バイキュービック補間(6x6)", u"補間モード=バイキュービック補間",
+         u"窓枠サイズ=6x6"},
         {2, "4", u"スプライン補間(4x4)", u"補間モード=スプライン補間", u"窓枠サイズ=4x4"},
         {2, "6", u"スプライン補間(6x6)", u"補間モード=スプライン補間", u"窓枠サイズ=6x6"},
         {3, "4", u"ランツォシュ補間(4x4)", u"補間モード=ランツォシュ補間", u"窓枠サイズ=4x4"},
@@ -91,8 +95,10 @@ TEST_F(ModeSettingsTest, SharpeningAndSmoothingNamesAndHints) {
         const QString* name;
         bool (*known)(const QString&);  // the engine has the name in its table
     };
-    const Filter edge{form->SpinEdit_EM, EdgeSet, &Edge, [](const QString& n) { return IsModeName(EdgeModes, n); }};
-    const Filter ave{form->SpinEdit_AM, AveSet, &Ave, [](const QString& n) { return IsModeName(AveModes, n); }};
+    const Filter edge{form->SpinEdit_EM, EdgeSet, &Edge,
+                      [](const QString& n) { return IsModeName(EdgeModes, n); }};
+    const Filter ave{form->SpinEdit_AM, AveSet, &Ave,
+                     [](const QString& n) { return IsModeName(AveModes, n); }};
     struct Case {
         const Filter* filter;
         const char* typed;
@@ -114,7 +120,8 @@ TEST_F(ModeSettingsTest, SharpeningAndSmoothingNamesAndHints) {
         {&ave, "9", u"平均化フィルタなし", u"平滑モード=平滑化なし"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.filter->spin->objectName().toStdString() << " " << c.typed);
+        SCOPED_TRACE(testing::Message()
+                     << c.filter->spin->objectName().toStdString() << " " << c.typed);
         Type(c.filter->spin, c.typed);
         c.filter->set();
         EXPECT_EQ(*c.filter->name, QString::fromUtf16(c.name));

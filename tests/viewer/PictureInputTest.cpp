@@ -31,9 +31,12 @@ namespace {
 
 using namespace jpegbytes;
 
-const QString SlideShowOpen = QStringLiteral("スライドショー実行中は画像ファイルの入力ができません。");
-const QString SlideShowDrop = QStringLiteral("スライドショー実行中は画像ファイルのドロップができません。");
-const QString SlideShowClip = QStringLiteral("スライドショー実行中はクリップボードからの入力ができません。");
+const QString SlideShowOpen =
+    QStringLiteral("スライドショー実行中は画像ファイルの入力ができません。");
+const QString SlideShowDrop =
+    QStringLiteral("スライドショー実行中は画像ファイルのドロップができません。");
+const QString SlideShowClip =
+    QStringLiteral("スライドショー実行中はクリップボードからの入力ができません。");
 
 // A w x h picture: the left half red, the right half blue, so that a turn
 // shows where the left side went.
@@ -131,7 +134,8 @@ protected:
     }
 
     bool AllBoxesChecked() const {
-        return form_->CheckBox_Fit->Checked() && form_->CheckBox_Adj->Checked() && form_->CheckBox_Full->Checked();
+        return form_->CheckBox_Fit->Checked() && form_->CheckBox_Adj->Checked() &&
+               form_->CheckBox_Full->Checked();
     }
 
     // Drops files the way the desktop's drop reaches the window: errors go to
@@ -162,7 +166,8 @@ TEST_F(PictureInput, OpenActionShowsTheChosenPictureFittedWithItsCaption) {
     EXPECT_EQ(CurrentFile, b);
     EXPECT_EQ(bmp0->Width(), 64);
     EXPECT_EQ(bmp0->Height(), 48);
-    EXPECT_TRUE(Caption().startsWith("GlimmoraSpin(64) b.jpg (64x48) [2/3] Time: ")) << Caption().toStdString();
+    EXPECT_TRUE(Caption().startsWith("GlimmoraSpin(64) b.jpg (64x48) [2/3] Time: "))
+        << Caption().toStdString();
     EXPECT_TRUE(AllBoxesChecked());
     EXPECT_TRUE(DispOnece);
     EXPECT_TRUE(OpenOnece);
@@ -240,7 +245,8 @@ TEST_F(PictureInput, ADroppedPictureIsShownAndOtherDropsAreIgnored) {
     QApplication::sendEvent(form_.get(), &drop);
     QApplication::processEvents();
     EXPECT_EQ(CurrentFile, b);
-    EXPECT_TRUE(Caption().startsWith("GlimmoraSpin(64) b.tif (50x20) [2/2] Time: ")) << Caption().toStdString();
+    EXPECT_TRUE(Caption().startsWith("GlimmoraSpin(64) b.tif (50x20) [2/2] Time: "))
+        << Caption().toStdString();
     EXPECT_TRUE(DispOnece);
     const QString caption = Caption();
 
@@ -269,7 +275,8 @@ TEST_F(PictureInput, TheClipboardPictureIsShownWithoutAPlaceInAFolder) {
     EXPECT_EQ(CurrentFile, "ClipBoard");
     EXPECT_TRUE(ComSlide.isEmpty());
     EXPECT_EQ(bmp0->Width(), 20);
-    EXPECT_TRUE(Caption().startsWith("GlimmoraSpin(64) ClipBoard (20x10) Time: ")) << Caption().toStdString();
+    EXPECT_TRUE(Caption().startsWith("GlimmoraSpin(64) ClipBoard (20x10) Time: "))
+        << Caption().toStdString();
     EXPECT_TRUE(script_->Shown().empty());
 }
 
@@ -353,7 +360,8 @@ TEST_F(PictureInput, TheCommandLineOpensOnePictureOfItsFolder) {
 
     OpenCommandLineFile({a});
     EXPECT_EQ(bmp0->Width(), 30);
-    EXPECT_TRUE(Caption().startsWith("GlimmoraSpin(64) a.bmp (30x20) [1/1] Time: ")) << Caption().toStdString();
+    EXPECT_TRUE(Caption().startsWith("GlimmoraSpin(64) a.bmp (30x20) [1/1] Time: "))
+        << Caption().toStdString();
     EXPECT_TRUE(script_->Shown().empty());
 }
 
@@ -365,7 +373,8 @@ TEST_F(PictureInput, ACommandLinePictureThatDoesNotDecodeIsReportedOnceTheWindow
     QApplication::processEvents();
     ASSERT_EQ(script_->Shown().size(), 1u);
     EXPECT_EQ(script_->Shown()[0].kind, ShownWindow::Kind::MessageBox);
-    EXPECT_TRUE(script_->Shown()[0].text.contains("bad.png")) << script_->Shown()[0].text.toStdString();
+    EXPECT_TRUE(script_->Shown()[0].text.contains("bad.png"))
+        << script_->Shown()[0].text.toStdString();
     EXPECT_TRUE(bmp0->Empty());
     EXPECT_FALSE(DispOnece);
     EXPECT_EQ(Caption(), "GlimmoraSpin(64) ");
@@ -376,9 +385,12 @@ TEST_F(PictureInput, ABrokenPictureShowsAnErrorAndThePreviousPictureStays) {
     const QByteArray png = Read(good);
     ASSERT_TRUE(QDir(folder_).mkdir("folder.png"));
     const QString broken[] = {
-        Write("bad.bmp", "BM not really"),     Write("bad.jpg", "\xFF\xD8\xFF\xE0 junk"),
-        Write("bad.tif", "II*\0 junk"),        Write("bad.gif", "GIF89a junk"),
-        Write("cut.png", png.left(png.size() / 2)), Write("empty.jpg", ""),
+        Write("bad.bmp", "BM not really"),
+        Write("bad.jpg", "\xFF\xD8\xFF\xE0 junk"),
+        Write("bad.tif", "II*\0 junk"),
+        Write("bad.gif", "GIF89a junk"),
+        Write("cut.png", png.left(png.size() / 2)),
+        Write("empty.jpg", ""),
         folder_ + "folder.png",
     };
     for (bool warmUp : {true, false}) {
@@ -412,12 +424,14 @@ TEST_F(PictureInput, AJpegIsTurnedUprightByItsOrientationTag) {
         int width;
         int redX, redY;  // a point of the red (formerly left) half
     } rows[] = {
-        {"none.jpg", 0, 40, 2, 15},   {"upright.jpg", 1, 40, 2, 15},  {"right.jpg", 6, 30, 15, 2},
-        {"left.jpg", 8, 30, 15, 37},  {"half.jpg", 3, 40, 37, 15},    {"mirrored.jpg", 2, 40, 2, 15},
+        {"none.jpg", 0, 40, 2, 15},       {"upright.jpg", 1, 40, 2, 15},
+        {"right.jpg", 6, 30, 15, 2},      {"left.jpg", 8, 30, 15, 37},
+        {"half.jpg", 3, 40, 37, 15},      {"mirrored.jpg", 2, 40, 2, 15},
         {"transposed.jpg", 5, 40, 2, 15}, {"CAPITAL.JPG", 6, 30, 15, 2},
     };
     for (const Row& r : rows) {
-        const QByteArray bytes = r.orientation ? WithExif(plain, ExifApp1({O(unsigned(r.orientation))})) : plain;
+        const QByteArray bytes =
+            r.orientation ? WithExif(plain, ExifApp1({O(unsigned(r.orientation))})) : plain;
         ImgGetSub(1, Write(r.name, bytes));
         EXPECT_EQ(bmp0->Width(), r.width) << r.name;
         EXPECT_EQ(bmp0->Width() + bmp0->Height(), 70) << r.name;
@@ -447,7 +461,8 @@ TEST_F(PictureInput, AGreyJpegIsMadeColourFirstThenTurned) {
 TEST_F(PictureInput, ANameOfNoKnownTypeIsRefused) {
     bmp0->SetSize(3, 3);
     ImgGetSub(2, folder_ + "photo.jpeg");
-    EXPECT_EQ(script_->MessageTexts(), QStringList{"入力画像がbmp,jpg,tif,gif,pngではありません。"});
+    EXPECT_EQ(script_->MessageTexts(),
+              QStringList{"入力画像がbmp,jpg,tif,gif,pngではありません。"});
     EXPECT_EQ(script_->Shown()[0].caption, "確認");
     EXPECT_EQ(bmp0->Width(), 3);
     EXPECT_FALSE(DispOnece);

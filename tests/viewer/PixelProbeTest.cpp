@@ -11,8 +11,7 @@ namespace {
 
 using Tags = std::vector<int>;
 
-TEST_F(ViewTest, ClickWithoutMovingProbesPositionAndColour)
-{
+TEST_F(ViewTest, ClickWithoutMovingProbesPositionAndColour) {
     // Angle 0, zoom 100, no pan, the frame as large as the picture.
     Show(64, 48, false, true, false);
     ASSERT_EQ(xsizeI, 64);
@@ -35,8 +34,7 @@ TEST_F(ViewTest, ClickWithoutMovingProbesPositionAndColour)
     EXPECT_TRUE(ComPos.isEmpty());
 }
 
-TEST_F(ViewTest, DragPansBySourcePixelsAtAngleZero)
-{
+TEST_F(ViewTest, DragPansBySourcePixelsAtAngleZero) {
     Show(64, 48, false, true, false);
     Press(10, 20);
     Release(30, 25);
@@ -49,8 +47,7 @@ TEST_F(ViewTest, DragPansBySourcePixelsAtAngleZero)
     EXPECT_EQ(y, 20);
 }
 
-TEST_F(ViewTest, ReleaseWithoutAPressTakenDoesNothing)
-{
+TEST_F(ViewTest, ReleaseWithoutAPressTakenDoesNothing) {
     Show(64, 48, false, true, false);
     Release(30, 25);
     Press(10, 20);
@@ -62,8 +59,7 @@ TEST_F(ViewTest, ReleaseWithoutAPressTakenDoesNothing)
     EXPECT_EQ(dY0, 0);
 }
 
-TEST_F(ViewTest, ProbeOnTheGreyBorderGivesThePositionAlone)
-{
+TEST_F(ViewTest, ProbeOnTheGreyBorderGivesThePositionAlone) {
     Show(64, 48, false, false, false);
     xsizeI = 100;
     ysizeI = 80;
@@ -78,8 +74,7 @@ TEST_F(ViewTest, ProbeOnTheGreyBorderGivesThePositionAlone)
     EXPECT_EQ(ComPos, QStringLiteral(" (X:63 Y:47) (R:200 G:47 B:63)"));
 }
 
-TEST_F(ViewTest, AtNinetyDegreesAHorizontalDragPansAlongTheSourceHeight)
-{
+TEST_F(ViewTest, AtNinetyDegreesAHorizontalDragPansAlongTheSourceHeight) {
     Show(64, 48, false, true, false);
     dltdeg = 90.0;
     ClickUp(form->SpinButton_R0);
@@ -94,8 +89,7 @@ TEST_F(ViewTest, AtNinetyDegreesAHorizontalDragPansAlongTheSourceHeight)
     EXPECT_NEAR(y, sY, 1);
 }
 
-TEST_F(ViewTest, AtFourHundredPercentSmallDragsMoveByAtMostOnePixel)
-{
+TEST_F(ViewTest, AtFourHundredPercentSmallDragsMoveByAtMostOnePixel) {
     Show(64, 48, false, true, false);
     for (int i = 0; i < 3; ++i)
         ClickUp(form->SpinButton_Z3);
@@ -114,12 +108,11 @@ TEST_F(ViewTest, AtFourHundredPercentSmallDragsMoveByAtMostOnePixel)
     EXPECT_GT(dX0, 64);
 }
 
-TEST_F(ViewTest, ProbeReadsThePictureAsTurned)
-{
+TEST_F(ViewTest, ProbeReadsThePictureAsTurned) {
     Show(64, 48, false, true, false);
     Click(form->ToolButton5);  // mirror left to right
     Press(0, 0);
     EXPECT_EQ(ComPos, QStringLiteral(" (X:0 Y:0) (R:200 G:0 B:63)"));
 }
 
-} // namespace
+}  // namespace

@@ -8,10 +8,14 @@
 
 namespace {
 
-TRect Box(int left, int top, int width, int height) { return Rect(left, top, left + width, top + height); }
+TRect Box(int left, int top, int width, int height) {
+    return Rect(left, top, left + width, top + height);
+}
 
 // A 200 x 100 window whose centre is (cx, cy).
-TRect WindowAt(int cx, int cy) { return Box(cx - 100, cy - 50, 200, 100); }
+TRect WindowAt(int cx, int cy) {
+    return Box(cx - 100, cy - 50, 200, 100);
+}
 
 const TRect primary = Box(0, 0, 1920, 1080);
 

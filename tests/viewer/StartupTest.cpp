@@ -164,9 +164,10 @@ TEST_F(MainWindowTest, ChecksSpinRangesTimersAndDialogsStartAsDesigned) {
         TSpinEdit* spin;
         int value, min, max, increment;
     };
-    for (const Spin& s : {Spin{form->SpinEdit_T, 3, 2, 60, 1}, Spin{form->SpinEdit_IM, 1, 1, 3, 1},
-                          Spin{form->SpinEdit_IS, 4, 0, 6, 2}, Spin{form->SpinEdit_EM, 1, 1, 3, 1},
-                          Spin{form->SpinEdit_AM, 1, 1, 4, 1}, Spin{form->SpinEdit_AC, 0, 0, 5, 1}}) {
+    for (const Spin& s :
+         {Spin{form->SpinEdit_T, 3, 2, 60, 1}, Spin{form->SpinEdit_IM, 1, 1, 3, 1},
+          Spin{form->SpinEdit_IS, 4, 0, 6, 2}, Spin{form->SpinEdit_EM, 1, 1, 3, 1},
+          Spin{form->SpinEdit_AM, 1, 1, 4, 1}, Spin{form->SpinEdit_AC, 0, 0, 5, 1}}) {
         SCOPED_TRACE(s.spin->objectName().toStdString());
         EXPECT_EQ(s.spin->Value(), s.value);
         EXPECT_EQ(s.spin->MinValue(), s.min);
@@ -188,7 +189,8 @@ TEST_F(MainWindowTest, ChecksSpinRangesTimersAndDialogsStartAsDesigned) {
 TEST_F(MainWindowTest, StartUpLeavesAnEmptySourceAndEmptyTexts) {
     ASSERT_NE(bmp0, nullptr);
     EXPECT_TRUE(bmp0->Empty());
-    for (const QString* text : {&CurrentFile, &OutFile, &OutDir, &ComSize, &ComPos, &ComSlide, &ComTime})
+    for (const QString* text :
+         {&CurrentFile, &OutFile, &OutDir, &ComSize, &ComPos, &ComSlide, &ComTime})
         EXPECT_TRUE(text->isEmpty());
 }
 
@@ -203,15 +205,17 @@ TEST_F(MainWindowTest, StartUpSetsTheModeGlobalsFromTheSpinEdits) {
 }
 
 TEST_F(MainWindowTest, FormGeometryPutsThePictureBelowTheThreeToolbars) {
-    for (QWidget* toolbar : {static_cast<QWidget*>(form->ToolBar1), static_cast<QWidget*>(form->ToolBar2),
-                             static_cast<QWidget*>(form->ToolBar3)})
+    for (QWidget* toolbar :
+         {static_cast<QWidget*>(form->ToolBar1), static_cast<QWidget*>(form->ToolBar2),
+          static_cast<QWidget*>(form->ToolBar3)})
         EXPECT_EQ(toolbar->height(), 26) << toolbar->objectName().toStdString();
     form->show();
     EXPECT_EQ(form->Image1->mapTo(form.get(), QPoint(0, 0)), QPoint(7, 88));
     EXPECT_EQ(form->size(), QSize(894, 241));
     // Nothing of a toolbar is cut off at the window's start width.
-    for (QWidget* toolbar : {static_cast<QWidget*>(form->ToolBar1), static_cast<QWidget*>(form->ToolBar2),
-                             static_cast<QWidget*>(form->ToolBar3)})
+    for (QWidget* toolbar :
+         {static_cast<QWidget*>(form->ToolBar1), static_cast<QWidget*>(form->ToolBar2),
+          static_cast<QWidget*>(form->ToolBar3)})
         EXPECT_LE(toolbar->minimumSizeHint().width(), 894) << toolbar->objectName().toStdString();
 }
 
@@ -221,13 +225,20 @@ TEST_F(MainWindowTest, ControlsRunTheirActionsAndTheShortcutsWorkWithoutAMenu) {
         TAction* action;
     };
     const Link links[] = {
-        {form->ToolButton1, form->FileOpen1}, {form->ToolButton2, form->FileSave1},
-        {form->ToolButton3, form->FileSave2}, {form->ToolButton4, form->FilePrint1},
-        {form->ToolButton5, form->ReverseLR}, {form->ToolButton6, form->ReverseUD},
-        {form->ToolButton7, form->RotateL},   {form->ToolButton8, form->RotateR},
-        {form->ToolButton9, form->FileDelete1}, {form->Button_OP, form->OrgP},
-        {form->Button_O, form->Org},          {form->Button_OR, form->OrgR},
-        {form->Button_R, form->Rst},          {form->Button_Ci, form->Clipin},
+        {form->ToolButton1, form->FileOpen1},
+        {form->ToolButton2, form->FileSave1},
+        {form->ToolButton3, form->FileSave2},
+        {form->ToolButton4, form->FilePrint1},
+        {form->ToolButton5, form->ReverseLR},
+        {form->ToolButton6, form->ReverseUD},
+        {form->ToolButton7, form->RotateL},
+        {form->ToolButton8, form->RotateR},
+        {form->ToolButton9, form->FileDelete1},
+        {form->Button_OP, form->OrgP},
+        {form->Button_O, form->Org},
+        {form->Button_OR, form->OrgR},
+        {form->Button_R, form->Rst},
+        {form->Button_Ci, form->Clipin},
         {form->Button_Co, form->Clipout},
     };
     QStringList ran;

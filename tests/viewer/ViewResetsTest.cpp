@@ -11,14 +11,12 @@ namespace {
 
 using Tags = std::vector<int>;
 
-QByteArray Pixels(const TBitmap* bitmap)
-{
+QByteArray Pixels(const TBitmap* bitmap) {
     const QImage& image = bitmap->Image();
     return QByteArray(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes());
 }
 
-TEST_F(ViewTest, BeforeTheFirstDisplayTheViewControlsDoNothing)
-{
+TEST_F(ViewTest, BeforeTheFirstDisplayTheViewControlsDoNothing) {
     // A picture is held but was never displayed; the fit boxes are on so a
     // step that unchecked one would show.
     LoadTestPicture(40, 30);
@@ -31,10 +29,11 @@ TEST_F(ViewTest, BeforeTheFirstDisplayTheViewControlsDoNothing)
 
     TSDIAppForm* f = form.get();
     for (TSpinButton* spin :
-         {f->SpinButton_R0, f->SpinButton_R4, f->SpinButton_R3, f->SpinButton_R2, f->SpinButton_R1,
-          f->SpinButton_Z4, f->SpinButton_Z3, f->SpinButton_Z2, f->SpinButton_Z1, f->SpinButton_W3,
-          f->SpinButton_W2, f->SpinButton_W1, f->SpinButton_H3, f->SpinButton_H2, f->SpinButton_H1,
-          f->SpinButton_Y1, f->SpinButton_E2, f->SpinButton_E1, f->SpinButton_V1, f->SpinButton_U1}) {
+         {f->SpinButton_R0, f->SpinButton_R4, f->SpinButton_R3, f->SpinButton_R2,
+          f->SpinButton_R1, f->SpinButton_Z4, f->SpinButton_Z3, f->SpinButton_Z2,
+          f->SpinButton_Z1, f->SpinButton_W3, f->SpinButton_W2, f->SpinButton_W1,
+          f->SpinButton_H3, f->SpinButton_H2, f->SpinButton_H1, f->SpinButton_Y1,
+          f->SpinButton_E2, f->SpinButton_E1, f->SpinButton_V1, f->SpinButton_U1}) {
         ClickUp(spin);
         ClickDown(spin);
     }
@@ -64,8 +63,7 @@ TEST_F(ViewTest, BeforeTheFirstDisplayTheViewControlsDoNothing)
     EXPECT_TRUE(ComPos.isEmpty());
 }
 
-TEST_F(ViewTest, SlideIntervalHintFollowsOnlyOnceAFileIsSet)
-{
+TEST_F(ViewTest, SlideIntervalHintFollowsOnlyOnceAFileIsSet) {
     const QString startHint = form->SpinEdit_T->Hint();
     Type(form->SpinEdit_T, QStringLiteral("9"));
     EXPECT_EQ(form->SpinEdit_T->Hint(), startHint);
@@ -75,8 +73,7 @@ TEST_F(ViewTest, SlideIntervalHintFollowsOnlyOnceAFileIsSet)
     EXPECT_TRUE(log->Renders().empty());
 }
 
-TEST_F(ViewTest, AngleResetNeedsACurrentFileNotADisplay)
-{
+TEST_F(ViewTest, AngleResetNeedsACurrentFileNotADisplay) {
     // A file named but nothing decoded: the angle resets, the render of an
     // empty source is skipped.
     CurrentFile = QStringLiteral("/pictures/not-listed.png");
@@ -99,8 +96,7 @@ TEST_F(ViewTest, AngleResetNeedsACurrentFileNotADisplay)
     EXPECT_EQ(log->Tags(), Tags{33});
 }
 
-TEST_F(ViewTest, AngleResetKeepsTheOtherViewValues)
-{
+TEST_F(ViewTest, AngleResetKeepsTheOtherViewValues) {
     Show(40, 30, false, false, false);
     fltdeg = 45.0;
     dltdeg = 7.5;
@@ -114,8 +110,7 @@ TEST_F(ViewTest, AngleResetKeepsTheOtherViewValues)
     EXPECT_EQ(dX0, 3);
 }
 
-TEST_F(ViewTest, PanResetCentresThePicture)
-{
+TEST_F(ViewTest, PanResetCentresThePicture) {
     Show(40, 30, false, false, false);
     dX0 = 12;
     dY0 = -7;
@@ -125,8 +120,7 @@ TEST_F(ViewTest, PanResetCentresThePicture)
     EXPECT_EQ(dY0, 0);
 }
 
-TEST_F(ViewTest, ZoomResetWithFitOnRendersTwiceAtOneHundred)
-{
+TEST_F(ViewTest, ZoomResetWithFitOnRendersTwiceAtOneHundred) {
     Show(200, 100, true, true, false);
     ratio = 37.5;
     Click(form->Button_O);
@@ -143,8 +137,7 @@ TEST_F(ViewTest, ZoomResetWithFitOnRendersTwiceAtOneHundred)
     EXPECT_DOUBLE_EQ(ratio, 100.0);
 }
 
-TEST_F(ViewTest, ProcessingResetZeroesEverythingBeforeItsFirstRender)
-{
+TEST_F(ViewTest, ProcessingResetZeroesEverythingBeforeItsFirstRender) {
     Show(40, 30, false, false, false);
     CoefY = 1.5;
     CoefU = -0.5;
@@ -177,8 +170,7 @@ TEST_F(ViewTest, ProcessingResetZeroesEverythingBeforeItsFirstRender)
     EXPECT_EQ(log->Tags(), Tags{17});
 }
 
-TEST_F(ViewTest, TurnsAndMirrorsUndoThemselves)
-{
+TEST_F(ViewTest, TurnsAndMirrorsUndoThemselves) {
     Show(40, 30, false, false, false);
     const QByteArray original = Pixels(bmp0);
 
@@ -205,8 +197,7 @@ TEST_F(ViewTest, TurnsAndMirrorsUndoThemselves)
     EXPECT_EQ(Pixels(bmp0), original);
 }
 
-TEST_F(ViewTest, ATurnStaysUnderLaterAngleSteps)
-{
+TEST_F(ViewTest, ATurnStaysUnderLaterAngleSteps) {
     Show(40, 30, false, false, false);
     Click(form->ToolButton7);
     ClickUp(form->SpinButton_R0);
@@ -217,8 +208,7 @@ TEST_F(ViewTest, ATurnStaysUnderLaterAngleSteps)
     EXPECT_EQ(form->Edit_RC->Text(), QStringLiteral("30.00"));
 }
 
-TEST_F(ViewTest, ModeSpinEditsTakeTheirSettingAndRenderOnce)
-{
+TEST_F(ViewTest, ModeSpinEditsTakeTheirSettingAndRenderOnce) {
     Show(40, 30, false, false, false);
     Type(form->SpinEdit_IM, QStringLiteral("3"));
     EXPECT_EQ(HokanMode, 3);
@@ -236,8 +226,7 @@ TEST_F(ViewTest, ModeSpinEditsTakeTheirSettingAndRenderOnce)
     EXPECT_EQ(log->Renders().back().aveNum, 1);
 }
 
-TEST_F(ViewTest, FitChoicesRenderWhenClicked)
-{
+TEST_F(ViewTest, FitChoicesRenderWhenClicked) {
     Show(200, 100, false, false, false);
     Click(form->RadioButton_Inner);
     Click(form->RadioButton_Inner);  // already set: nothing
@@ -249,4 +238,4 @@ TEST_F(ViewTest, FitChoicesRenderWhenClicked)
     EXPECT_EQ(log->Tags(), (Tags{19, 18, 20, 20, 21, 22}));
 }
 
-} // namespace
+}  // namespace

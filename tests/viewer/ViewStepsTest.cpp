@@ -11,26 +11,27 @@ namespace {
 
 using Tags = std::vector<int>;
 
-
-TEST_F(ViewTest, ZoomStepsAddWithoutSnappingAndStayWithinOneToTenThousand)
-{
+TEST_F(ViewTest, ZoomStepsAddWithoutSnappingAndStayWithinOneToTenThousand) {
     Show(40, 30, false, false, false);
     // A value at its limit still renders, once, with Fit off.
     const StepCase cases[] = {
-        {&ratio, 9500.0, &TSDIAppForm::SpinButton_Z4, true, 10000.0, &TSDIAppForm::Edit_ZC, "10000%", 13},
+        {&ratio, 9500.0, &TSDIAppForm::SpinButton_Z4, true, 10000.0, &TSDIAppForm::Edit_ZC,
+         "10000%", 13},
         {&ratio, 500.0, &TSDIAppForm::SpinButton_Z4, false, 1.0, &TSDIAppForm::Edit_ZC, "1%", 13},
-        {&ratio, 10000.0, &TSDIAppForm::SpinButton_Z1, true, 10000.0, &TSDIAppForm::Edit_ZC, "10000%", 13},
+        {&ratio, 10000.0, &TSDIAppForm::SpinButton_Z1, true, 10000.0, &TSDIAppForm::Edit_ZC,
+         "10000%", 13},
         {&ratio, 1.0, &TSDIAppForm::SpinButton_Z1, false, 1.0, &TSDIAppForm::Edit_ZC, "1%", 13},
         {&ratio, 37.5, &TSDIAppForm::SpinButton_Z1, true, 38.5, &TSDIAppForm::Edit_ZC, "39%", 13},
-        {&ratio, 250.0, &TSDIAppForm::SpinButton_Z3, false, 150.0, &TSDIAppForm::Edit_ZC, "150%", 13},
-        {&ratio, 250.0, &TSDIAppForm::SpinButton_Z2, true, 260.0, &TSDIAppForm::Edit_ZC, "260%", 13},
+        {&ratio, 250.0, &TSDIAppForm::SpinButton_Z3, false, 150.0, &TSDIAppForm::Edit_ZC, "150%",
+         13},
+        {&ratio, 250.0, &TSDIAppForm::SpinButton_Z2, true, 260.0, &TSDIAppForm::Edit_ZC, "260%",
+         13},
     };
     for (const StepCase& c : cases)
         ExpectStep(c);
 }
 
-TEST_F(ViewTest, ZoomStepWithFitOnRendersTheFittedZoomFirst)
-{
+TEST_F(ViewTest, ZoomStepWithFitOnRendersTheFittedZoomFirst) {
     Show(200, 100, true, true, false);
     const double fitted = ratio;
     ClickUp(form->SpinButton_Z2);
@@ -48,14 +49,11 @@ struct AngleCase {
     const char* shown;
 };
 
-TEST_F(ViewTest, AngleStepsWrapOnceAroundTheTurn)
-{
+TEST_F(ViewTest, AngleStepsWrapOnceAroundTheTurn) {
     const AngleCase cases[] = {
-        {15.0, 345.0, true, "0.00"},   // 360 is past 359.999
-        {15.0, 0.0, false, "345.00"},
-        {15.0, 350.0, true, "5.00"},
-        {90.0, 300.0, true, "30.00"},
-        {0.0, 123.45, true, "123.45"}, // a zero step still rewrites and renders
+        {15.0, 345.0, true, "0.00"},  // 360 is past 359.999
+        {15.0, 0.0, false, "345.00"},   {15.0, 350.0, true, "5.00"}, {90.0, 300.0, true, "30.00"},
+        {0.0, 123.45, true, "123.45"},  // a zero step still rewrites and renders
         {0.0, 123.45, false, "123.45"},
     };
     Show(40, 30, false, false, false);
@@ -71,17 +69,20 @@ TEST_F(ViewTest, AngleStepsWrapOnceAroundTheTurn)
     }
 }
 
-TEST_F(ViewTest, AngleStepStaysWithinZeroToNinety)
-{
+TEST_F(ViewTest, AngleStepStaysWithinZeroToNinety) {
     Show(40, 30, false, false, false);
     const StepCase cases[] = {
         {&dltdeg, 15.0, &TSDIAppForm::SpinButton_R4, false, 5.0, &TSDIAppForm::Edit_RD, "5.00", 34},
         {&dltdeg, 5.0, &TSDIAppForm::SpinButton_R4, false, 0.0, &TSDIAppForm::Edit_RD, "0.00", 34},
-        {&dltdeg, 85.0, &TSDIAppForm::SpinButton_R4, true, 90.0, &TSDIAppForm::Edit_RD, "90.00", 34},
-        {&dltdeg, 90.0, &TSDIAppForm::SpinButton_R1, true, 90.0, &TSDIAppForm::Edit_RD, "90.00", 34},
+        {&dltdeg, 85.0, &TSDIAppForm::SpinButton_R4, true, 90.0, &TSDIAppForm::Edit_RD, "90.00",
+         34},
+        {&dltdeg, 90.0, &TSDIAppForm::SpinButton_R1, true, 90.0, &TSDIAppForm::Edit_RD, "90.00",
+         34},
         {&dltdeg, 0.0, &TSDIAppForm::SpinButton_R1, false, 0.0, &TSDIAppForm::Edit_RD, "0.00", 34},
-        {&dltdeg, 15.0, &TSDIAppForm::SpinButton_R3, true, 16.0, &TSDIAppForm::Edit_RD, "16.00", 34},
-        {&dltdeg, 15.0, &TSDIAppForm::SpinButton_R2, true, 15.1, &TSDIAppForm::Edit_RD, "15.10", 34},
+        {&dltdeg, 15.0, &TSDIAppForm::SpinButton_R3, true, 16.0, &TSDIAppForm::Edit_RD, "16.00",
+         34},
+        {&dltdeg, 15.0, &TSDIAppForm::SpinButton_R2, true, 15.1, &TSDIAppForm::Edit_RD, "15.10",
+         34},
     };
     for (const StepCase& c : cases)
         ExpectStep(c);
@@ -92,8 +93,7 @@ TEST_F(ViewTest, AngleStepStaysWithinZeroToNinety)
     EXPECT_EQ(form->Edit_RC->Text(), QStringLiteral("25.00"));
 }
 
-TEST_F(ViewTest, ColourAndSharpeningStepsHoldToTheirLimits)
-{
+TEST_F(ViewTest, ColourAndSharpeningStepsHoldToTheirLimits) {
     Show(40, 30, false, false, false);
     const StepCase cases[] = {
         {&CoefY, 3.0, &TSDIAppForm::SpinButton_Y1, true, 3.0, &TSDIAppForm::Edit_YC, "3.0", 23},
@@ -109,8 +109,7 @@ TEST_F(ViewTest, ColourAndSharpeningStepsHoldToTheirLimits)
         ExpectStep(c);
 }
 
-TEST_F(ViewTest, FrameStepWithFullOnUnchecksFullThenAdjAndRendersThreeTimes)
-{
+TEST_F(ViewTest, FrameStepWithFullOnUnchecksFullThenAdjAndRendersThreeTimes) {
     Show(200, 100, false, true, true);
     const int width = xsizeI;
     ClickUp(form->SpinButton_W1);
@@ -126,8 +125,7 @@ TEST_F(ViewTest, FrameStepWithFullOnUnchecksFullThenAdjAndRendersThreeTimes)
         EXPECT_EQ(render.selLarge, 0);
 }
 
-TEST_F(ViewTest, FrameStepLeavesTheLimitToTheRender)
-{
+TEST_F(ViewTest, FrameStepLeavesTheLimitToTheRender) {
     Show(40, 30, false, false, false);
     xsizeI = 50;
     ClickDown(form->SpinButton_W3);  // hands -50 on
@@ -147,8 +145,7 @@ struct SelLargeCase {
     int tag;
 };
 
-TEST_F(ViewTest, OnlyAWideningOrHeighteningUnderFitAndAdjTakesTheLargerRatio)
-{
+TEST_F(ViewTest, OnlyAWideningOrHeighteningUnderFitAndAdjTakesTheLargerRatio) {
     const SelLargeCase cases[] = {
         {true, true, &TSDIAppForm::SpinButton_W1, true, 1, 35},
         {true, true, &TSDIAppForm::SpinButton_W1, false, 0, 35},
@@ -167,8 +164,7 @@ TEST_F(ViewTest, OnlyAWideningOrHeighteningUnderFitAndAdjTakesTheLargerRatio)
     }
 }
 
-TEST_F(ViewTest, WideningUnderFitAndAdjGrowsThePicture)
-{
+TEST_F(ViewTest, WideningUnderFitAndAdjGrowsThePicture) {
     Show(200, 100, true, true, false);
     const double before = ratio;
     ClickUp(form->SpinButton_W3);
@@ -177,4 +173,4 @@ TEST_F(ViewTest, WideningUnderFitAndAdjGrowsThePicture)
     EXPECT_LT(ratio, before + 1e-9);
 }
 
-} // namespace
+}  // namespace

@@ -11,8 +11,7 @@
 
 #include <cstdlib>
 
-RenderLog::RenderLog()
-{
+RenderLog::RenderLog() {
     cookie_io_functions_t io{};
     io.write = &RenderLog::Write;
     stream_ = fopencookie(this, "w", io);
@@ -22,23 +21,20 @@ RenderLog::RenderLog()
     DebugNo = 1;
 }
 
-RenderLog::~RenderLog()
-{
+RenderLog::~RenderLog() {
     DebugNo = 0;
     w1 = nullptr;
     std::fclose(stream_);
 }
 
-std::vector<int> RenderLog::Tags() const
-{
+std::vector<int> RenderLog::Tags() const {
     std::vector<int> tags;
     for (const RenderSeen& render : renders_)
         tags.push_back(render.callerTag);
     return tags;
 }
 
-ssize_t RenderLog::Write(void* cookie, const char* data, size_t size)
-{
+ssize_t RenderLog::Write(void* cookie, const char* data, size_t size) {
     auto* log = static_cast<RenderLog*>(cookie);
     log->pending_.append(data, size);
     for (size_t end; (end = log->pending_.find('\n')) != std::string::npos;) {
@@ -53,12 +49,15 @@ ssize_t RenderLog::Write(void* cookie, const char* data, size_t size)
     return static_cast<ssize_t>(size);
 }
 
-void ViewTest::SetUp() { log = std::make_unique<RenderLog>(); }
+void ViewTest::SetUp() {
+    log = std::make_unique<RenderLog>();
+}
 
-void ViewTest::TearDown() { log.reset(); }
+void ViewTest::TearDown() {
+    log.reset();
+}
 
-void ViewTest::Show(int width, int height, bool fit, bool adj, bool full)
-{
+void ViewTest::Show(int width, int height, bool fit, bool adj, bool full) {
     LoadTestPicture(width, height);
     CurrentFile = QStringLiteral("/pictures/pattern.png");
     dX0 = dY0 = 0;
@@ -70,15 +69,17 @@ void ViewTest::Show(int width, int height, bool fit, bool adj, bool full)
     log->Clear();
 }
 
-void ViewTest::ClickUp(TSpinButton* spin) { spin->UpButton()->click(); }
-void ViewTest::ClickDown(TSpinButton* spin) { spin->DownButton()->click(); }
-void ViewTest::ClickArrow(TSpinButton* TSDIAppForm::*spin, bool up)
-{
+void ViewTest::ClickUp(TSpinButton* spin) {
+    spin->UpButton()->click();
+}
+void ViewTest::ClickDown(TSpinButton* spin) {
+    spin->DownButton()->click();
+}
+void ViewTest::ClickArrow(TSpinButton* TSDIAppForm::*spin, bool up) {
     up ? ClickUp(form.get()->*spin) : ClickDown(form.get()->*spin);
 }
 
-void ViewTest::ExpectStep(const StepCase& step)
-{
+void ViewTest::ExpectStep(const StepCase& step) {
     *step.value = step.before;
     log->Clear();
     ClickArrow(step.button, step.up);
@@ -87,17 +88,17 @@ void ViewTest::ExpectStep(const StepCase& step)
     EXPECT_EQ(log->Tags(), std::vector<int>{step.callerTag}) << step.before << " -> " << step.shown;
 }
 
-void ViewTest::Click(QWidget* button) { static_cast<QAbstractButton*>(button)->click(); }
+void ViewTest::Click(QWidget* button) {
+    static_cast<QAbstractButton*>(button)->click();
+}
 
-void ViewTest::Type(TSpinEdit* spin, const QString& text)
-{
+void ViewTest::Type(TSpinEdit* spin, const QString& text) {
     spin->findChild<QLineEdit*>()->setText(text);
 }
 
 namespace {
 
-void SendMouse(QWidget* widget, QEvent::Type type, int x, int y)
-{
+void SendMouse(QWidget* widget, QEvent::Type type, int x, int y) {
     const QPointF local(x + 0.5, y + 0.5);
     QMouseEvent event(type, local, widget->mapToGlobal(local), Qt::LeftButton,
                       type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
@@ -105,7 +106,11 @@ void SendMouse(QWidget* widget, QEvent::Type type, int x, int y)
     QApplication::sendEvent(widget, &event);
 }
 
-} // namespace
+}  // namespace
 
-void ViewTest::Press(int x, int y) { SendMouse(form->Image1, QEvent::MouseButtonPress, x, y); }
-void ViewTest::Release(int x, int y) { SendMouse(form->Image1, QEvent::MouseButtonRelease, x, y); }
+void ViewTest::Press(int x, int y) {
+    SendMouse(form->Image1, QEvent::MouseButtonPress, x, y);
+}
+void ViewTest::Release(int x, int y) {
+    SendMouse(form->Image1, QEvent::MouseButtonRelease, x, y);
+}
