@@ -24,7 +24,7 @@
 #include <exception>
 #include <memory>
 
-bool OpenOnece = false;
+bool OpenOnece;  // start value: InitMainGlobals
 
 namespace {
 

@@ -7,10 +7,9 @@
 #include "SDIMAIN.h"
 #include "SysUtils.h"
 
-int sX = 0;
-int sY = 0;
-int eX = 0;
-int eY = 0;
+// Start values: InitMainGlobals.
+int sX, sY;
+int eX, eY;
 
 namespace {
 

@@ -201,6 +201,10 @@ extern int DebugNo;  // debug log: 0 off, 1 one log, 2 a log beside each save
 extern FILE* w1;     // the open debug log, or null
 
 // ---- Start-up and caption (MainWindow.cpp, MainGlobals.cpp) ------------------
+// Sets every global of the unit to its start value (the window pointer
+// SDIAppForm excepted: the window sets and clears it). The program calls it
+// at start-up with InitEngineGlobals and InitOutputGlobals, before the
+// window exists.
 void InitMainGlobals();
 void FormCapDisp();
 
