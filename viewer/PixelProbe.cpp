@@ -46,5 +46,5 @@ void TSDIAppForm::Image1MouseUp(TMouseButton, TShiftState, int X, int Y) {
     // source pixels, so the picture follows the pointer at any angle and zoom.
     dX0 = dX0 + eX - sX;
     dY0 = dY0 + eY - sY;
-    ImgDisp(0, 1);
+    ImgDisp(0, RenderCaller::Image1MouseUp);
 }

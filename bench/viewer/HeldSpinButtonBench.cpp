@@ -57,7 +57,7 @@ std::unique_ptr<TSDIAppForm> ShowLargePicture() {
     form->CheckBox_Fit->SetChecked(true);
     form->CheckBox_Adj->SetChecked(true);
     form->CheckBox_Full->SetChecked(true);
-    ImgDisp(6, 2);
+    ImgDisp(6, RenderCaller::ImgGetSub);
     return form;
 }
 
