@@ -4,6 +4,7 @@
 #include "SDIMAIN.h"
 
 #include "Translations.h"
+#include "Unit2.h"
 
 #include <QApplication>
 
@@ -11,10 +12,18 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("GlimmoraSpin"));
     InstallJapaneseDesktopTexts();
+    InitEngineGlobals();
+    InitMainGlobals();
+    InitOutputGlobals();
 
-    TSDIAppForm mainWindow;
-    TAboutBox aboutBox(&mainWindow);
-    mainWindow.show();
-    application.exec();
+    {
+        TSDIAppForm mainWindow;
+        TAboutBox aboutBox(&mainWindow);
+        mainWindow.show();
+        application.exec();
+    }
+    // Closing the window has freed the picture already; an end by another
+    // way (the session ending) has not.
+    FreeEngineGlobals();
     return 0;
 }
