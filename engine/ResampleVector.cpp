@@ -107,7 +107,9 @@ struct TileScratch {
     int x[TilePixels], y[TilePixels];  // sx and sy truncated
 };
 
-thread_local TileScratch scratch;
+// Two per worker: the tile being summed and the next, whose points are
+// worked out ahead so that its source pixels can be fetched meanwhile.
+thread_local TileScratch scratch[2];
 
 template <int N>
 ENGINE_INLINE Double4 WeightedSum(const Double4* block, int stride,
@@ -288,20 +290,85 @@ ENGINE_INLINE TileBounds TilePoints(const Pass& p, TileScratch& t, int firstRow,
     return bounds;
 }
 
-template <int Mode, int N>
-void ResampleTile(const Pass& p, const ColourShift& shift, int firstRow, int endRow, int first,
-                  int end) {
-    TileScratch& t = scratch;
+// The source rows a tile's blocks cover, from column x0 on for width
+// columns (both within the picture), asked into the cache ahead of use. A
+// turned tile walks across source rows, which defeats the processor's own
+// prefetching; without this the pass waits on the source most of its time.
+ENGINE_INLINE void FetchSource(const Pass& p, int x0, int width, int y0, int height) {
+    const int first = ClampIndex(x0, p.srcW - 1), last = ClampIndex(x0 + width - 1, p.srcW - 1);
+    const int top = ClampIndex(y0, p.srcH - 1), bottom = ClampIndex(y0 + height - 1, p.srcH - 1);
+    for (int y = top; y <= bottom; ++y) {
+        const unsigned char* row = p.srcRows[y];
+        // The last byte of the last pixel too, on whichever cache line it is.
+        for (int byte = 3 * first; byte < 3 * last + 3; byte += 64)
+            _mm_prefetch(reinterpret_cast<const char*>(row + byte), _MM_HINT_T0);
+        _mm_prefetch(reinterpret_cast<const char*>(row + 3 * last + 2), _MM_HINT_T0);
+    }
+}
+
+// The cells a tile's N x N blocks cover: columns x0 .. x0 + width - 1, rows
+// y0 .. y0 + height - 1, edge cells unclamped.
+struct TileArea {
+    std::int64_t x0, y0, width, height;
+};
+
+template <int N> ENGINE_INLINE TileArea AreaOf(const TileBounds& b) {
+    // Cells before and after the one under the point (nearest neighbour's
+    // block is that cell alone).
+    constexpr int before = N == 1 ? 0 : N / 2 - 1, after = N / 2;
+    const std::int64_t x0 = std::int64_t(b.minX) - before, y0 = std::int64_t(b.minY) - before;
+    return {x0, y0, std::int64_t(b.maxX) + after - x0 + 1, std::int64_t(b.maxY) + after - y0 + 1};
+}
+
+// Whether a tile's blocks are few enough cells to convert once (not so for
+// a zoom far below 100, whose blocks lie far apart).
+ENGINE_INLINE bool Buffered(const TileBounds& b, const TileArea& a) {
+    return b.minX <= b.maxX && a.width * a.height <= MaxTileCells;
+}
+
+// Nearest neighbour: the pixel under each point, taken straight from its
+// row, as four bytes where the pixel is not the last of its row.
+void NearestTile(const Pass& p, const ColourShift& shift, const TileScratch& t, int firstRow,
+                 int endRow, int first, int end) {
     const bool shiftOn = shift.Active();
-    const auto [minX, maxX, minY, maxY] = TilePoints(p, t, firstRow, endRow, first, end);
+    for (int r = firstRow, at = 0; r < endRow; ++r) {
+        unsigned char* out = p.dstRows[r];
+        for (int i = first; i < end; ++i, ++at) {
+            const int x = ClampIndex(t.x[at], p.srcW - 1);
+            const unsigned char* px = p.srcRows[ClampIndex(t.y[at], p.srcH - 1)] + 3 * x;
+            if (shiftOn) {
+                unsigned char red = px[2], green = px[1], blue = px[0];
+                shift.Apply(&red, &green, &blue);
+                Store(out, i, red, green, blue);
+                continue;
+            }
+            std::uint32_t bytes;
+            if (x < p.srcW - 1)
+                std::memcpy(&bytes, px, 4);
+            else
+                bytes = px[0] | (std::uint32_t(px[1]) << 8) | (std::uint32_t(px[2]) << 16);
+            // The fourth byte lands on the next pixel of the row, written
+            // after this one by the same worker; the last pixel of a row
+            // stores three.
+            if (i + 1 < p.dstW) {
+                std::memcpy(out + 3 * i, &bytes, 4);
+            } else {
+                std::memcpy(out + 3 * i, &bytes, 2);
+                out[3 * i + 2] = static_cast<unsigned char>(bytes >> 16);
+            }
+        }
+    }
+}
+
+template <int Mode, int N>
+void ResampleTile(const Pass& p, const ColourShift& shift, TileScratch& t, const TileBounds& bounds,
+                  int firstRow, int endRow, int first, int end) {
+    const bool shiftOn = shift.Active();
     // Whether the kernel gives exactly 1 and 0 at whole distances: the
     // weights of every point on whole cells are those of the point 0.
     const bool unitKernel = OnWholeCell<N>(WindowWeights<Mode, N>(1 - N / 2, 0.0));
-    // The cells of every block: columns x0 .. x0 + width - 1, rows y0 ...
-    const std::int64_t x0 = std::int64_t(minX) + 1 - N / 2, y0 = std::int64_t(minY) + 1 - N / 2;
-    const std::int64_t width = std::int64_t(maxX) + N / 2 - x0 + 1,
-                       height = std::int64_t(maxY) + N / 2 - y0 + 1;
-    const bool buffered = minX <= maxX && width * height <= MaxTileCells;
+    const auto [x0, y0, width, height] = AreaOf<N>(bounds);
+    const bool buffered = Buffered(bounds, {x0, y0, width, height});
     if (buffered) {
         t.cells.resize(size_t(width * height));
         for (int y = 0; y < height; ++y)
@@ -375,11 +442,33 @@ void ResampleTile(const Pass& p, const ColourShift& shift, int firstRow, int end
     }
 }
 
+// A band of tiles left to right, each tile's points worked out and its
+// source asked for one tile ahead of its sums.
 template <int Mode, int N> void ResamplePassVector(const Pass& p, const ColourShift& shift) {
     ForEachBand(p.dstH, TileSide, [&](int firstRow, int endRow) {
-        for (int first = 0; first < p.dstW; first += TileSide)
-            ResampleTile<Mode, N>(p, shift, firstRow, endRow, first,
-                                  std::min(p.dstW, first + TileSide));
+        TileScratch* now = &scratch[0];
+        TileScratch* next = &scratch[1];
+        auto ahead = [&](TileScratch& t, int first) {
+            const TileBounds bounds =
+                TilePoints(p, t, firstRow, endRow, first, std::min(p.dstW, first + TileSide));
+            const TileArea a = AreaOf<N>(bounds);
+            if (Buffered(bounds, a))
+                FetchSource(p, int(a.x0), int(a.width), int(a.y0), int(a.height));
+            return bounds;
+        };
+        TileBounds bounds = ahead(*now, 0);
+        for (int first = 0; first < p.dstW; first += TileSide) {
+            const int end = std::min(p.dstW, first + TileSide);
+            TileBounds nextBounds;
+            if (end < p.dstW)
+                nextBounds = ahead(*next, end);
+            if constexpr (Mode == 0)
+                NearestTile(p, shift, *now, firstRow, endRow, first, end);
+            else
+                ResampleTile<Mode, N>(p, shift, *now, bounds, firstRow, endRow, first, end);
+            std::swap(now, next);
+            bounds = nextBounds;
+        }
     });
 }
 
@@ -387,6 +476,7 @@ template <int Mode, int N> void ResamplePassVector(const Pass& p, const ColourSh
 
 bool ResampleWithVectors(const Pass& p, const ColourShift& shift) {
     switch (p.mode * 10 + p.n) {
+    case 1: ResamplePassVector<0, 1>(p, shift); return true;
     case 12: ResamplePassVector<1, 2>(p, shift); return true;
     case 24: ResamplePassVector<2, 4>(p, shift); return true;
     case 26: ResamplePassVector<2, 6>(p, shift); return true;

@@ -7,8 +7,8 @@
 #include "PassSetup.h"
 #include "VectorSwitch.h"
 
-// Runs pass 1 for the interpolations of the mode names (not nearest
-// neighbour, which has nothing to sum); false when it does not take the pass.
+// Runs pass 1 for the interpolations of the mode names; false when it does
+// not take the pass.
 bool ResampleWithVectors(const Pass& p, const ColourShift& shift);
 
 // Runs pass 2 or 3 with a weighted 3 x 3 or 5 x 5 block (not the medians);
