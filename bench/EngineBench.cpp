@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -42,7 +43,30 @@ void Register(const std::string& name, int workers,
         ->MinTime(1.0);
 }
 
+// Pass 1 in each vector form the processor runs, one worker: which form
+// pays for which interpolation.
+void RegisterForms() {
+    const std::pair<VectorForm, const char*> forms[] = {
+        {VectorForm::Plain, "plain"}, {VectorForm::Avx2, "avx2"}, {VectorForm::Avx512, "avx512"}};
+    for (const auto& [form, formLabel] : forms) {
+        if (form > WidestVectorForm())
+            continue;
+        for (size_t m = 0; m < HokanModes.size(); ++m) {
+            Register(std::string("Pass1Form/") + bench::HokanLabels[m] + "/" + formLabel, 1,
+                     [m, form](benchmark::State& state, Scene& scene) {
+                         Scene::ResetModes();
+                         Hokan = QString::fromUtf16(HokanModes[m].name);
+                         LimitVectorForm(form);
+                         for (auto _ : state)
+                             scene.Pass(1, &scene.source, &scene.work);
+                         LimitVectorForm(VectorForm::Avx512);
+                     });
+        }
+    }
+}
+
 void RegisterAll() {
+    RegisterForms();
     for (int workers : {0, 1}) {
         for (size_t m = 0; m < HokanModes.size(); ++m) {
             Register(std::string("Pass1/") + bench::HokanLabels[m], workers,

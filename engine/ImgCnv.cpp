@@ -67,7 +67,10 @@ template <int Mode, int N> void ResamplePass(const Pass& p, const ColourShift& s
 
 void RunResample(const Pass& p) {
     const ColourShift shift = CurrentColourShift();
-    if (VectorPassesAvailable() && ResampleWithVectors(p, shift))
+    const VectorForm form = ActiveVectorForm();
+    if (form == VectorForm::Avx512 && ResampleWithWideVectors(p, shift))
+        return;
+    if (form != VectorForm::Plain && ResampleWithVectors(p, shift))
         return;
     switch (p.mode * 10 + p.n) {
     case 1: return ResamplePass<0, 1>(p, shift);

@@ -24,8 +24,10 @@ constexpr int TilePixels = TileSide * TileSide;
 constexpr int MaxTileCells = 1 << 14;
 
 struct TileScratch {
-    double sx[TilePixels], sy[TilePixels];
-    int x[TilePixels], y[TilePixels];  // sx and sy truncated
+    // Room for eight more, so that a form taking eight pixels at a time may
+    // read a tile's last group whole.
+    double sx[TilePixels + 8], sy[TilePixels + 8];
+    int x[TilePixels + 8], y[TilePixels + 8];  // sx and sy truncated
 };
 
 // Two per worker: the tile being summed and the next, whose points are

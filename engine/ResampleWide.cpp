@@ -1,0 +1,244 @@
+// Pass 1 in the wide vector form: eight frame pixels side by side, one lane
+// each, every lane doing exactly the scalar arithmetic of the one-pixel
+// resampler (the same weights, products and sums in the same order, no fused
+// multiply-add), so the bytes equal those of CnvZom. Across pixels the
+// weights of a window are a handful of lane-wise operations, and a block
+// cell of eight pixels is one gather from the tile's cells, held as the
+// three bytes of a pixel in a word.
+#include "VectorPasses.h"
+#include "VectorTiles.h"
+
+#include <cstdint>
+#include <cstring>
+
+namespace {
+
+typedef double Double8 __attribute__((vector_size(64)));
+typedef int Int8 __attribute__((vector_size(32)));
+typedef std::int64_t Long8 __attribute__((vector_size(64)));
+
+constexpr int Lanes = 8;
+
+// A tile's cells as words (blue, green, red, unused byte), one set per
+// worker. A fixed array rather than a vector: a library template made for
+// these instructions could be linked in for code that runs everywhere.
+thread_local std::uint32_t words[MaxTileCells];
+
+// The source columns x0 .. x0 + width - 1 of one row as words, the columns
+// beyond the picture repeating its edge pixels as the block gathering does.
+ENGINE_INLINE void WordRow(const unsigned char* row, int srcW, int x0, int width,
+                           std::uint32_t* cell) {
+    auto one = [&](int x) {
+        const int col = ClampIndex(x0 + x, srcW - 1);
+        const unsigned char* px = row + 3 * col;
+        cell[x] = px[0] | (std::uint32_t(px[1]) << 8) | (std::uint32_t(px[2]) << 16);
+    };
+    int x = 0;
+    for (; x < width && x0 + x <= 0; ++x)
+        one(x);
+    // Four pixels from one read of 16 bytes, while all 16 lie in the row.
+    const __m128i spread = _mm_setr_epi8(0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1);
+    for (; x + 4 <= width && 3 * (x0 + x) + int(sizeof(__m128i)) <= 3 * srcW; x += 4) {
+        __m128i bytes;
+        std::memcpy(&bytes, row + 3 * (x0 + x), sizeof bytes);
+        const __m128i four = _mm_shuffle_epi8(bytes, spread);
+        std::memcpy(cell + x, &four, sizeof four);
+    }
+    for (; x < width; ++x)
+        one(x);
+}
+
+ENGINE_INLINE Double8 Splat8(double x) {
+    return Double8{} + x;
+}
+
+// |v|, clearing the sign bit as fabs does.
+ENGINE_INLINE Double8 Abs(Double8 v) {
+    Long8 bits;
+    std::memcpy(&bits, &v, sizeof v);
+    bits &= INT64_MAX;
+    std::memcpy(&v, &bits, sizeof v);
+    return v;
+}
+
+// The kernel weight of the cells at the given positions for the coordinates
+// s, lane by lane as KernelWeight of |cell - s|.
+template <int Mode, int N> ENGINE_INLINE Double8 WeightOf(Int8 cell, Double8 s) {
+    const Double8 x = Abs(__builtin_convertvector(cell, Double8) - s);
+    if constexpr (Mode == 3 || Mode == 4) {
+        const auto& table = Mode == 3 ? Lanczos2Table : Lanczos3Table;
+        const __m256i index = __m256i(__builtin_convertvector(x * 100.0, Int8));
+        // Indices outside 0..399, taken as unsigned, give 0.0 as LanczosEntry.
+        const __mmask8 inside = _mm256_cmplt_epu32_mask(index, _mm256_set1_epi32(400));
+        return Double8(
+            _mm512_mask_i32gather_pd(_mm512_setzero_pd(), inside, index, table.data(), 8));
+    } else {
+        return PolynomialWeight(Mode, N, x);
+    }
+}
+
+// True when every lane of the window's weights is that of a point on a whole
+// cell: exactly 1 at the cell under the point, 0 (of either sign) elsewhere.
+template <int N> ENGINE_INLINE bool OnWholeCells(const Double8 (&w)[N]) {
+    __mmask8 whole = 0xff;
+    for (int l = 0; l < N; ++l)
+        whole &= _mm512_cmp_pd_mask(__m512d(w[l]), _mm512_set1_pd(l == N / 2 - 1 ? 1.0 : 0.0),
+                                    _CMP_EQ_OQ);
+    return whole == 0xff;
+}
+
+struct Sums {
+    Double8 blue = Splat8(0.0), green = Splat8(0.0), red = Splat8(0.0);
+};
+
+// Adds cells k in [K0, K0 + KN) times l in [L0, L0 + LN) of the blocks, row
+// by row, each with weight wx[l] * wy[k], to the sums. Leaving out rows or
+// columns whose weights are all 0 changes no sum (a product 0 added leaves it
+// as it is, up to the sign of a zero sum, which makes the same byte).
+template <int N, int K0, int KN, int L0, int LN>
+ENGINE_INLINE void AddCells(const std::uint32_t* cells, Int8 first, int width,
+                            const Double8 (&wx)[N], const Double8 (&wy)[N], Sums& s) {
+    const Int8 bytes = Int8{} + 255;
+#pragma GCC unroll 6
+    for (int k = K0; k < K0 + KN; ++k) {
+        const Int8 row = first + k * width;
+#pragma GCC unroll 6
+        for (int l = L0; l < L0 + LN; ++l) {
+            const Double8 w = wx[l] * wy[k];
+            const Int8 cell = Int8(
+                _mm256_i32gather_epi32(reinterpret_cast<const int*>(cells), __m256i(row + l), 4));
+            s.red = s.red + __builtin_convertvector((cell >> 16) & bytes, Double8) * w;
+            s.green = s.green + __builtin_convertvector((cell >> 8) & bytes, Double8) * w;
+            s.blue = s.blue + __builtin_convertvector(cell & bytes, Double8) * w;
+        }
+    }
+}
+
+// A sum made bytes as ToByte does: below 0 gives 0, above 255 gives 255, the
+// rest truncated.
+ENGINE_INLINE Int8 ToBytes(Double8 sum) {
+    const Double8 zero = Splat8(0.0), top = Splat8(255.0);
+    return __builtin_convertvector(sum < zero ? zero : (sum > top ? top : sum), Int8);
+}
+
+// Stores count pixels from column i on: words blue | green << 8 | red << 16.
+ENGINE_INLINE void StorePixels(const Pass& p, unsigned char* out, int i, int count, Int8 pixels) {
+    if (count == Lanes && 3 * i + 28 <= 3 * p.dstW) {
+        // Each half's four pixels packed into its first 12 bytes, stored as
+        // 16; the bytes beyond the eight pixels belong to the next ones of
+        // the row, written after these by the same worker.
+        const __m256i packed = _mm256_shuffle_epi8(
+            __m256i(pixels),
+            _mm256_setr_epi8(0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1, 0, 1, 2, 4, 5,
+                             6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 3 * i), _mm256_castsi256_si128(packed));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 3 * i + 12),
+                         _mm256_extracti128_si256(packed, 1));
+        return;
+    }
+    for (int lane = 0; lane < count; ++lane) {
+        const std::uint32_t px = std::uint32_t(pixels[lane]);
+        Store(out, i + lane, static_cast<unsigned char>(px >> 16),
+              static_cast<unsigned char>(px >> 8), static_cast<unsigned char>(px));
+    }
+}
+
+// A tile too spread out to convert (a zoom far below 100): pixel by pixel
+// straight from the source rows.
+template <int Mode, int N>
+void PixelTile(const Pass& p, const ColourShift& shift, const TileScratch& t, int firstRow,
+               int endRow, int first, int end) {
+    unsigned char r[36], g[36], b[36];
+    const Block block{r, g, b};
+    for (int row = firstRow, at = 0; row < endRow; ++row) {
+        unsigned char* out = p.dstRows[row];
+        for (int i = first; i < end; ++i, ++at) {
+            unsigned char red, green, blue;
+            ResamplePixel(block, &red, &green, &blue, i, row, t.sx[at], t.sy[at], 1, Mode, N,
+                          p.dstW, p.dstH, p.srcW, p.srcH, p.srcRows);
+            shift.Apply(&red, &green, &blue);
+            Store(out, i, red, green, blue);
+        }
+    }
+}
+
+template <int Mode, int N>
+void WideTile(const Pass& p, const ColourShift& shift, const TileScratch& t,
+              const TileBounds& bounds, int firstRow, int endRow, int first, int end) {
+    const TileArea a = AreaOf<N>(bounds);
+    if (!Buffered(bounds, a))
+        return PixelTile<Mode, N>(p, shift, t, firstRow, endRow, first, end);
+    const int width = int(a.width);
+    for (int y = 0; y < int(a.height); ++y)
+        WordRow(p.srcRows[ClampIndex(int(a.y0) + y, p.srcH - 1)], p.srcW, int(a.x0), width,
+                words + size_t(y) * size_t(width));
+    const bool shiftOn = shift.Active();
+    const int span = end - first;
+    for (int row = firstRow, rowAt = 0; row < endRow; ++row, rowAt += span) {
+        unsigned char* out = p.dstRows[row];
+        for (int g = 0; g < span; g += Lanes) {
+            const int count = span - g < Lanes ? span - g : Lanes, at = rowAt + g;
+            Int8 x, y;
+            Double8 sx, sy;
+            std::memcpy(&x, t.x + at, sizeof x);
+            std::memcpy(&y, t.y + at, sizeof y);
+            std::memcpy(&sx, t.sx + at, sizeof sx);
+            std::memcpy(&sy, t.sy + at, sizeof sy);
+            for (int lane = count; lane < Lanes; ++lane) {
+                // Lanes past the tile's edge repeat its last pixel.
+                x[lane] = x[count - 1];
+                y[lane] = y[count - 1];
+                sx[lane] = sx[count - 1];
+                sy[lane] = sy[count - 1];
+            }
+            const Int8 firstX = x + (1 - N / 2), firstY = y + (1 - N / 2);
+            Double8 wx[N], wy[N];
+#pragma GCC unroll 6
+            for (int l = 0; l < N; ++l) {
+                wx[l] = WeightOf<Mode, N>(firstX + l, sx);
+                wy[l] = WeightOf<Mode, N>(firstY + l, sy);
+            }
+            const Int8 cell0 = (firstY - int(a.y0)) * width + (firstX - int(a.x0));
+            Sums s;
+            if (OnWholeCells<N>(wx))
+                AddCells<N, 0, N, N / 2 - 1, 1>(words, cell0, width, wx, wy, s);
+            else if (OnWholeCells<N>(wy))
+                AddCells<N, N / 2 - 1, 1, 0, N>(words, cell0, width, wx, wy, s);
+            else
+                AddCells<N, 0, N, 0, N>(words, cell0, width, wx, wy, s);
+            const Int8 red = ToBytes(s.red), green = ToBytes(s.green), blue = ToBytes(s.blue);
+            if (shiftOn) {
+                for (int lane = 0; lane < count; ++lane) {
+                    unsigned char r8 = static_cast<unsigned char>(red[lane]),
+                                  g8 = static_cast<unsigned char>(green[lane]),
+                                  b8 = static_cast<unsigned char>(blue[lane]);
+                    shift.Apply(&r8, &g8, &b8);
+                    Store(out, first + g + lane, r8, g8, b8);
+                }
+                continue;
+            }
+            StorePixels(p, out, first + g, count, blue | (green << 8) | (red << 16));
+        }
+    }
+}
+
+template <int Mode, int N> void ResamplePassWide(const Pass& p, const ColourShift& shift) {
+    ForEachTileAhead<N>(
+        p, [&](TileScratch& t, const TileBounds& bounds, int firstRow, int endRow, int first,
+               int end) { WideTile<Mode, N>(p, shift, t, bounds, firstRow, endRow, first, end); });
+}
+
+}  // namespace
+
+bool ResampleWithWideVectors(const Pass& p, const ColourShift& shift) {
+    switch (p.mode * 10 + p.n) {
+    case 12: ResamplePassWide<1, 2>(p, shift); return true;
+    case 24: ResamplePassWide<2, 4>(p, shift); return true;
+    case 26: ResamplePassWide<2, 6>(p, shift); return true;
+    case 34: ResamplePassWide<3, 4>(p, shift); return true;
+    case 46: ResamplePassWide<4, 6>(p, shift); return true;
+    case 54: ResamplePassWide<5, 4>(p, shift); return true;
+    case 56: ResamplePassWide<5, 6>(p, shift); return true;
+    default: return false;
+    }
+}
