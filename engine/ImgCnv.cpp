@@ -129,6 +129,8 @@ void RunFilter(const Pass& p) {
         p.number == 2 ? SmoothingWeights(p.mode, p.n) : SharpeningWeights(CoefE, p.mode, p.n);
     if (!median && VectorPassesAvailable() && FilterWithVectors(p, weights))
         return;
+    if (median && VectorPassesAvailable() && MedianWithVectors(p))
+        return;
     if (median)
         return p.n == 3   ? FilterPass<3, true>(p, weights)
                : p.n == 5 ? FilterPass<5, true>(p, weights)

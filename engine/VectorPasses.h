@@ -19,3 +19,7 @@ bool ResampleWithWideVectors(const Pass& p, const ColourShift& shift);
 // Runs pass 2 or 3 with a weighted 3 x 3 or 5 x 5 block (not the medians);
 // false when it does not take the pass.
 bool FilterWithVectors(const Pass& p, const CellWeights& weights);
+
+// Runs the median filters of pass 2 (3 x 3 and 5 x 5) with AVX2; false when
+// it does not take the pass.
+bool MedianWithVectors(const Pass& p);
