@@ -329,8 +329,8 @@ void ResampleTile(const Pass& p, const ColourShift& shift, TileScratch& t, const
 }
 
 template <int Mode, int N> void ResamplePassVector(const Pass& p, const ColourShift& shift) {
-    ForEachTileAhead<N>(p, [&](TileScratch& t, const TileBounds& bounds, int firstRow, int endRow,
-                               int first, int end) {
+    ForEachTileAhead<N, Double4, Int4>(p, [&](TileScratch& t, const TileBounds& bounds,
+                                              int firstRow, int endRow, int first, int end) {
         if constexpr (Mode == 0)
             NearestTile(p, shift, t, firstRow, endRow, first, end);
         else

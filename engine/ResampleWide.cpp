@@ -121,26 +121,34 @@ ENGINE_INLINE Int8 ToBytes(Double8 sum) {
     return __builtin_convertvector(sum < zero ? zero : (sum > top ? top : sum), Int8);
 }
 
-// Stores count pixels from column i on: words blue | green << 8 | red << 16.
-ENGINE_INLINE void StorePixels(const Pass& p, unsigned char* out, int i, int count, Int8 pixels) {
-    if (count == Lanes && 3 * i + 28 <= 3 * p.dstW) {
-        // Each half's four pixels packed into its first 12 bytes, stored as
-        // 16; the bytes beyond the eight pixels belong to the next ones of
-        // the row, written after these by the same worker.
-        const __m256i packed = _mm256_shuffle_epi8(
-            __m256i(pixels),
-            _mm256_setr_epi8(0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1, 0, 1, 2, 4, 5,
-                             6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 3 * i), _mm256_castsi256_si128(packed));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 3 * i + 12),
-                         _mm256_extracti128_si256(packed, 1));
-        return;
-    }
-    for (int lane = 0; lane < count; ++lane) {
-        const std::uint32_t px = std::uint32_t(pixels[lane]);
-        Store(out, i + lane, static_cast<unsigned char>(px >> 16),
-              static_cast<unsigned char>(px >> 8), static_cast<unsigned char>(px));
-    }
+// Stores count pixels (at most eight) from column i on, given as words blue
+// | green << 8 | red << 16: each 128-bit half's four pixels packed into its
+// first 12 bytes, the halves joined, and the bytes of the pixels stored
+// under a mask (nothing beyond them is written).
+ENGINE_INLINE void StorePixels(unsigned char* out, int i, int count, Int8 pixels) {
+    const __m256i packed = _mm256_shuffle_epi8(
+        __m256i(pixels), _mm256_setr_epi8(0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1, 0,
+                                          1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1));
+    const __m256i joined =
+        _mm256_permutevar8x32_epi32(packed, _mm256_setr_epi32(0, 1, 2, 4, 5, 6, 7, 7));
+    _mm256_mask_storeu_epi8(out + 3 * i, __mmask32((std::uint64_t(1) << (3 * count)) - 1), joined);
+}
+
+// The same for sixteen pixels in a 512-bit register.
+ENGINE_INLINE void StorePixels16(unsigned char* out, int i, int count, __m512i pixels) {
+    const __m512i packed =
+        _mm512_shuffle_epi8(pixels, _mm512_broadcast_i32x4(_mm_setr_epi8(
+                                        0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1)));
+    const __m512i joined = _mm512_permutexvar_epi32(
+        _mm512_setr_epi32(0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, 15, 15, 15, 15), packed);
+    _mm512_mask_storeu_epi8(out + 3 * i, __mmask64((std::uint64_t(1) << (3 * count)) - 1), joined);
+}
+
+// A tile's source area as words.
+ENGINE_INLINE void ConvertArea(const Pass& p, const TileArea& a) {
+    for (int y = 0; y < int(a.height); ++y)
+        WordRow(p.srcRows[ClampIndex(int(a.y0) + y, p.srcH - 1)], p.srcW, int(a.x0), int(a.width),
+                words + size_t(y) * size_t(a.width));
 }
 
 // A tile too spread out to convert (a zoom far below 100): pixel by pixel
@@ -169,9 +177,7 @@ void WideTile(const Pass& p, const ColourShift& shift, const TileScratch& t,
     if (!Buffered(bounds, a))
         return PixelTile<Mode, N>(p, shift, t, firstRow, endRow, first, end);
     const int width = int(a.width);
-    for (int y = 0; y < int(a.height); ++y)
-        WordRow(p.srcRows[ClampIndex(int(a.y0) + y, p.srcH - 1)], p.srcW, int(a.x0), width,
-                words + size_t(y) * size_t(width));
+    ConvertArea(p, a);
     const bool shiftOn = shift.Active();
     const int span = end - first;
     for (int row = firstRow, rowAt = 0; row < endRow; ++row, rowAt += span) {
@@ -217,21 +223,66 @@ void WideTile(const Pass& p, const ColourShift& shift, const TileScratch& t,
                 }
                 continue;
             }
-            StorePixels(p, out, first + g, count, blue | (green << 8) | (red << 16));
+            StorePixels(out, first + g, count, blue | (green << 8) | (red << 16));
+        }
+    }
+}
+
+// Nearest neighbour, sixteen pixels at a time: each the word of the cell
+// under its point (the area's words repeat the picture's edges as the
+// clamped indices do).
+void NearestWideTile(const Pass& p, const ColourShift& shift, const TileScratch& t,
+                     const TileBounds& bounds, int firstRow, int endRow, int first, int end) {
+    const TileArea a = AreaOf<1>(bounds);
+    if (!Buffered(bounds, a))
+        return PixelTile<0, 1>(p, shift, t, firstRow, endRow, first, end);
+    ConvertArea(p, a);
+    const __m512i x0 = _mm512_set1_epi32(int(a.x0)), y0 = _mm512_set1_epi32(int(a.y0));
+    const __m512i width = _mm512_set1_epi32(int(a.width));
+    const bool shiftOn = shift.Active();
+    const int span = end - first;
+    for (int row = firstRow, rowAt = 0; row < endRow; ++row, rowAt += span) {
+        unsigned char* out = p.dstRows[row];
+        for (int g = 0; g < span; g += 16) {
+            const int count = span - g < 16 ? span - g : 16, at = rowAt + g;
+            const __m512i x = _mm512_loadu_si512(t.x + at), y = _mm512_loadu_si512(t.y + at);
+            const __m512i cell = _mm512_add_epi32(
+                _mm512_mullo_epi32(_mm512_sub_epi32(y, y0), width), _mm512_sub_epi32(x, x0));
+            const __mmask16 lanes = __mmask16((1u << count) - 1);
+            __m512i pixels = _mm512_mask_i32gather_epi32(_mm512_setzero_si512(), lanes, cell,
+                                                         reinterpret_cast<const int*>(words), 4);
+            if (shiftOn) {
+                alignas(64) std::uint32_t px[16];
+                _mm512_store_si512(px, pixels);
+                for (int lane = 0; lane < count; ++lane) {
+                    unsigned char red = static_cast<unsigned char>(px[lane] >> 16),
+                                  green = static_cast<unsigned char>(px[lane] >> 8),
+                                  blue = static_cast<unsigned char>(px[lane]);
+                    shift.Apply(&red, &green, &blue);
+                    px[lane] = blue | (std::uint32_t(green) << 8) | (std::uint32_t(red) << 16);
+                }
+                pixels = _mm512_load_si512(px);
+            }
+            StorePixels16(out, first + g, count, pixels);
         }
     }
 }
 
 template <int Mode, int N> void ResamplePassWide(const Pass& p, const ColourShift& shift) {
-    ForEachTileAhead<N>(
-        p, [&](TileScratch& t, const TileBounds& bounds, int firstRow, int endRow, int first,
-               int end) { WideTile<Mode, N>(p, shift, t, bounds, firstRow, endRow, first, end); });
+    ForEachTileAhead<N, Double8, Int8>(p, [&](TileScratch& t, const TileBounds& bounds,
+                                              int firstRow, int endRow, int first, int end) {
+        if constexpr (Mode == 0)
+            NearestWideTile(p, shift, t, bounds, firstRow, endRow, first, end);
+        else
+            WideTile<Mode, N>(p, shift, t, bounds, firstRow, endRow, first, end);
+    });
 }
 
 }  // namespace
 
 bool ResampleWithWideVectors(const Pass& p, const ColourShift& shift) {
     switch (p.mode * 10 + p.n) {
+    case 1: ResamplePassWide<0, 1>(p, shift); return true;
     case 12: ResamplePassWide<1, 2>(p, shift); return true;
     case 24: ResamplePassWide<2, 4>(p, shift); return true;
     case 26: ResamplePassWide<2, 6>(p, shift); return true;

@@ -12,8 +12,8 @@
 // not take the pass. Four doubles a register (AVX2).
 bool ResampleWithVectors(const Pass& p, const ColourShift& shift);
 
-// The same with eight pixels side by side (AVX-512), for the interpolations
-// that sum a block (not nearest neighbour).
+// The same with eight pixels side by side (AVX-512), sixteen for nearest
+// neighbour.
 bool ResampleWithWideVectors(const Pass& p, const ColourShift& shift);
 
 // Runs pass 2 or 3 with a weighted 3 x 3 or 5 x 5 block (not the medians);

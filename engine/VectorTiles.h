@@ -24,10 +24,10 @@ constexpr int TilePixels = TileSide * TileSide;
 constexpr int MaxTileCells = 1 << 14;
 
 struct TileScratch {
-    // Room for eight more, so that a form taking eight pixels at a time may
-    // read a tile's last group whole.
-    double sx[TilePixels + 8], sy[TilePixels + 8];
-    int x[TilePixels + 8], y[TilePixels + 8];  // sx and sy truncated
+    // Room for sixteen more, so that a form taking up to sixteen pixels at a
+    // time may read a tile's last group whole.
+    double sx[TilePixels + 16], sy[TilePixels + 16];
+    int x[TilePixels + 16], y[TilePixels + 16];  // sx and sy truncated
 };
 
 // Two per worker: the tile being summed and the next, whose points are
@@ -43,28 +43,30 @@ struct TileBounds {
     int minX = INT32_MAX, maxX = INT32_MIN, minY = INT32_MAX, maxY = INT32_MIN;
 };
 
+// D and I are vectors of doubles and of ints with the same number of lanes.
+template <class D, class I>
 ENGINE_INLINE TileBounds TilePoints(const Pass& p, TileScratch& t, int firstRow, int endRow,
                                     int first, int end) {
-    const Double4 zero = Splat<Double4>(0.0), K = Splat<Double4>(p.K), J = Splat<Double4>(p.J);
-    const Double4 w = Splat<Double4>(p.srcW), h = Splat<Double4>(p.srcH);
-    const Double4 lastX = Splat<Double4>(p.srcW - 1), lastY = Splat<Double4>(p.srcH - 1);
-    Int4 lowX = Int4{} + INT32_MAX, highX = Int4{} + INT32_MIN, lowY = lowX, highY = highX;
+    constexpr int L = sizeof(D) / sizeof(double);
+    const D zero = Splat<D>(0.0), K = Splat<D>(p.K), J = Splat<D>(p.J);
+    const D w = Splat<D>(p.srcW), h = Splat<D>(p.srcH);
+    const D lastX = Splat<D>(p.srcW - 1), lastY = Splat<D>(p.srcH - 1);
+    I lowX = I{} + INT32_MAX, highX = I{} + INT32_MIN, lowY = lowX, highY = highX;
     TileBounds bounds;
     for (int r = firstRow, at = 0; r < endRow; ++r) {
         double ps, pc;
         p.RowTerms(r, &ps, &pc);
-        const Double4 ps4 = Splat<Double4>(ps), pc4 = Splat<Double4>(pc);
+        const D psL = Splat<D>(ps), pcL = Splat<D>(pc);
         int i = first;
-        for (; i + 4 <= end; i += 4, at += 4) {
-            Double4 qc, qs;
+        for (; i + L <= end; i += L, at += L) {
+            D qc, qs;
             std::memcpy(&qc, p.qc + i, sizeof qc);
             std::memcpy(&qs, p.qs + i, sizeof qs);
-            const Double4 x = (qc - ps4) + K;
-            const Double4 y = (qs + pc4) + J;
-            const Double4 sx = x < zero ? zero : (x > w ? lastX : x);
-            const Double4 sy = y < zero ? zero : (y > h ? lastY : y);
-            const Int4 ix = __builtin_convertvector(sx, Int4),
-                       iy = __builtin_convertvector(sy, Int4);
+            const D x = (qc - psL) + K;
+            const D y = (qs + pcL) + J;
+            const D sx = x < zero ? zero : (x > w ? lastX : x);
+            const D sy = y < zero ? zero : (y > h ? lastY : y);
+            const I ix = __builtin_convertvector(sx, I), iy = __builtin_convertvector(sy, I);
             std::memcpy(t.sx + at, &sx, sizeof sx);
             std::memcpy(t.sy + at, &sy, sizeof sy);
             std::memcpy(t.x + at, &ix, sizeof ix);
@@ -84,7 +86,7 @@ ENGINE_INLINE TileBounds TilePoints(const Pass& p, TileScratch& t, int firstRow,
             bounds.maxY = std::max(bounds.maxY, t.y[at]);
         }
     }
-    for (int lane = 0; lane < 4; ++lane) {
+    for (int lane = 0; lane < L; ++lane) {
         bounds.minX = std::min(bounds.minX, lowX[lane]);
         bounds.maxX = std::max(bounds.maxX, highX[lane]);
         bounds.minY = std::min(bounds.minY, lowY[lane]);
@@ -132,14 +134,16 @@ ENGINE_INLINE bool Buffered(const TileBounds& b, const TileArea& a) {
 // Calls tileFn(t, bounds, firstRow, endRow, first, end) for every tile of
 // the frame, band by band over the workers, each band left to right; the
 // points of a tile are worked out and its source asked for one tile ahead.
-// N is the window of the blocks whose source is fetched.
-template <int N, class TileFn> void ForEachTileAhead(const Pass& p, TileFn&& tileFn) {
+// N is the window of the blocks whose source is fetched; the points are
+// worked out with the vectors D and I of TilePoints.
+template <int N, class D, class I, class TileFn>
+void ForEachTileAhead(const Pass& p, TileFn&& tileFn) {
     ForEachBand(p.dstH, TileSide, [&](int firstRow, int endRow) {
         TileScratch* now = &scratch[0];
         TileScratch* next = &scratch[1];
         auto ahead = [&](TileScratch& t, int first) {
             const TileBounds bounds =
-                TilePoints(p, t, firstRow, endRow, first, std::min(p.dstW, first + TileSide));
+                TilePoints<D, I>(p, t, firstRow, endRow, first, std::min(p.dstW, first + TileSide));
             const TileArea a = AreaOf<N>(bounds);
             if (Buffered(bounds, a))
                 FetchSource(p, int(a.x0), int(a.width), int(a.y0), int(a.height));
