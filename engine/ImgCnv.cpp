@@ -140,18 +140,26 @@ void RunFilter(const Pass& p) {
                       : FilterPass<0, false>(p, weights);
 }
 
-// Pass 4: grey outside the picture, the frame pixel itself inside.
+// Pass 4: grey outside the picture, the frame pixel itself inside. Every
+// pixel is tested; the runs of pixels on one side are copied or painted
+// whole.
 void RunMask(const Pass& p) {
     ForEachRow(p.dstH, [&](int r) {
         double ps, pc;
         p.RowTerms(r, &ps, &pc);
         const unsigned char* in = p.srcRows[r];
         unsigned char* out = p.dstRows[r];
-        for (int i = 0; i < p.dstW; ++i) {
-            if (p.OnPicture(i, ps, pc))
-                std::memcpy(out + 3 * i, in + 3 * i, 3);
+        for (int i = 0; i < p.dstW;) {
+            const bool on = p.OnPicture(i, ps, pc);
+            int end = i + 1;
+            while (end < p.dstW && p.OnPicture(end, ps, pc) == on)
+                ++end;
+            const size_t bytes = size_t(end - i) * 3;
+            if (on)
+                std::memcpy(out + 3 * i, in + 3 * i, bytes);
             else
-                StoreGrey(out, i);
+                std::memset(out + 3 * i, Grey, bytes);
+            i = end;
         }
     });
 }

@@ -95,22 +95,30 @@ struct Sums {
 // by row, each with weight wx[l] * wy[k], to the sums. Leaving out rows or
 // columns whose weights are all 0 changes no sum (a product 0 added leaves it
 // as it is, up to the sign of a zero sum, which makes the same byte).
+ENGINE_INLINE void AddCell(Int8 cell, const Double8& w, Sums& s) {
+    const Int8 bytes = Int8{} + 255;
+    s.red = s.red + __builtin_convertvector((cell >> 16) & bytes, Double8) * w;
+    s.green = s.green + __builtin_convertvector((cell >> 8) & bytes, Double8) * w;
+    s.blue = s.blue + __builtin_convertvector(cell & bytes, Double8) * w;
+}
+
 template <int N, int K0, int KN, int L0, int LN>
 ENGINE_INLINE void AddCells(const std::uint32_t* cells, Int8 first, int width,
                             const Double8 (&wx)[N], const Double8 (&wy)[N], Sums& s) {
-    const Int8 bytes = Int8{} + 255;
+    const int* base = reinterpret_cast<const int*>(cells);
 #pragma GCC unroll 6
     for (int k = K0; k < K0 + KN; ++k) {
         const Int8 row = first + k * width;
-#pragma GCC unroll 6
-        for (int l = L0; l < L0 + LN; ++l) {
-            const Double8 w = wx[l] * wy[k];
-            const Int8 cell = Int8(
-                _mm256_i32gather_epi32(reinterpret_cast<const int*>(cells), __m256i(row + l), 4));
-            s.red = s.red + __builtin_convertvector((cell >> 16) & bytes, Double8) * w;
-            s.green = s.green + __builtin_convertvector((cell >> 8) & bytes, Double8) * w;
-            s.blue = s.blue + __builtin_convertvector(cell & bytes, Double8) * w;
+        int l = L0;
+        // Two neighbouring cells of each pixel from one gather of 8 bytes.
+#pragma GCC unroll 3
+        for (; l + 2 <= L0 + LN; l += 2) {
+            const __m512i pair = _mm512_i32gather_epi64(__m256i(row + l), base, 4);
+            AddCell(Int8(_mm512_cvtepi64_epi32(pair)), wx[l] * wy[k], s);
+            AddCell(Int8(_mm512_cvtepi64_epi32(_mm512_srli_epi64(pair, 32))), wx[l + 1] * wy[k], s);
         }
+        if (l < L0 + LN)
+            AddCell(Int8(_mm256_i32gather_epi32(base, __m256i(row + l), 4)), wx[l] * wy[k], s);
     }
 }
 
