@@ -15,7 +15,6 @@ namespace {
 
 typedef double Double8 __attribute__((vector_size(64)));
 typedef int Int8 __attribute__((vector_size(32)));
-typedef std::int64_t Long8 __attribute__((vector_size(64)));
 
 constexpr int Lanes = 8;
 
@@ -54,20 +53,16 @@ ENGINE_INLINE Double8 Splat8(double x) {
 
 // |v|, clearing the sign bit as fabs does.
 ENGINE_INLINE Double8 Abs(Double8 v) {
-    Long8 bits;
-    std::memcpy(&bits, &v, sizeof v);
-    bits &= INT64_MAX;
-    std::memcpy(&v, &bits, sizeof v);
-    return v;
+    return Double8(_mm512_abs_pd(__m512d(v)));
 }
 
 // The kernel weight of the cells at the given positions for the coordinates
 // s, lane by lane as KernelWeight of |cell - s|.
 template <int Mode, int N> ENGINE_INLINE Double8 WeightOf(Int8 cell, Double8 s) {
-    const Double8 x = Abs(__builtin_convertvector(cell, Double8) - s);
+    const Double8 x = Abs(Double8(_mm512_cvtepi32_pd(__m256i(cell))) - s);
     if constexpr (Mode == 3 || Mode == 4) {
         const auto& table = Mode == 3 ? Lanczos2Table : Lanczos3Table;
-        const __m256i index = __m256i(__builtin_convertvector(x * 100.0, Int8));
+        const __m256i index = _mm512_cvttpd_epi32(__m512d(x * 100.0));
         // Indices outside 0..399, taken as unsigned, give 0.0 as LanczosEntry.
         const __mmask8 inside = _mm256_cmplt_epu32_mask(index, _mm256_set1_epi32(400));
         return Double8(
@@ -95,11 +90,17 @@ struct Sums {
 // by row, each with weight wx[l] * wy[k], to the sums. Leaving out rows or
 // columns whose weights are all 0 changes no sum (a product 0 added leaves it
 // as it is, up to the sign of a zero sum, which makes the same byte).
+// Eight ints as doubles, exactly, in one instruction (the compiler's own
+// conversion goes by halves).
+ENGINE_INLINE Double8 ToDoubles(Int8 v) {
+    return Double8(_mm512_cvtepi32_pd(__m256i(v)));
+}
+
 ENGINE_INLINE void AddCell(Int8 cell, const Double8& w, Sums& s) {
     const Int8 bytes = Int8{} + 255;
-    s.red = s.red + __builtin_convertvector((cell >> 16) & bytes, Double8) * w;
-    s.green = s.green + __builtin_convertvector((cell >> 8) & bytes, Double8) * w;
-    s.blue = s.blue + __builtin_convertvector(cell & bytes, Double8) * w;
+    s.red = s.red + ToDoubles((cell >> 16) & bytes) * w;
+    s.green = s.green + ToDoubles((cell >> 8) & bytes) * w;
+    s.blue = s.blue + ToDoubles(cell & bytes) * w;
 }
 
 template <int N, int K0, int KN, int L0, int LN>
@@ -126,7 +127,7 @@ ENGINE_INLINE void AddCells(const std::uint32_t* cells, Int8 first, int width,
 // rest truncated.
 ENGINE_INLINE Int8 ToBytes(Double8 sum) {
     const Double8 zero = Splat8(0.0), top = Splat8(255.0);
-    return __builtin_convertvector(sum < zero ? zero : (sum > top ? top : sum), Int8);
+    return Int8(_mm512_cvttpd_epi32(__m512d(sum < zero ? zero : (sum > top ? top : sum))));
 }
 
 // Stores count pixels (at most eight) from column i on, given as words blue
