@@ -75,13 +75,12 @@ struct Scene {
     }
 
     // The render at the current settings with no smoothing pass: resampling,
-    // sharpening, then the grey mask, the frame copied between the passes
-    // as the display pipeline does.
+    // sharpening, then the grey mask, each pass from the frame the one
+    // before wrote into the other, as the display pipeline alternates them.
     void DefaultRender() {
         Pass(1, &source, &work);
         Pass(3, &work, &result);
-        work.Assign(&result);
-        Pass(4, &work, &result);
+        Pass(4, &result, &work);
     }
 };
 
