@@ -72,17 +72,10 @@ void RunResample(const Pass& p) {
         return;
     if (form != VectorForm::Plain && ResampleWithVectors(p, shift))
         return;
-    switch (p.mode * 10 + p.n) {
-    case 1: return ResamplePass<0, 1>(p, shift);
-    case 12: return ResamplePass<1, 2>(p, shift);
-    case 24: return ResamplePass<2, 4>(p, shift);
-    case 26: return ResamplePass<2, 6>(p, shift);
-    case 34: return ResamplePass<3, 4>(p, shift);
-    case 46: return ResamplePass<4, 6>(p, shift);
-    case 54: return ResamplePass<5, 4>(p, shift);
-    case 56: return ResamplePass<5, 6>(p, shift);
-    default: return ResamplePass<-1, 0>(p, shift);
-    }
+    const bool known =
+        WithInterpolation(p, [&]<int Mode, int N>() { ResamplePass<Mode, N>(p, shift); });
+    if (!known)
+        ResamplePass<-1, 0>(p, shift);
 }
 
 // Passes 2 and 3 over one frame row: the block around each frame pixel,

@@ -341,15 +341,5 @@ template <int Mode, int N> void ResamplePassVector(const Pass& p, const ColourSh
 }  // namespace
 
 bool ResampleWithVectors(const Pass& p, const ColourShift& shift) {
-    switch (p.mode * 10 + p.n) {
-    case 1: ResamplePassVector<0, 1>(p, shift); return true;
-    case 12: ResamplePassVector<1, 2>(p, shift); return true;
-    case 24: ResamplePassVector<2, 4>(p, shift); return true;
-    case 26: ResamplePassVector<2, 6>(p, shift); return true;
-    case 34: ResamplePassVector<3, 4>(p, shift); return true;
-    case 46: ResamplePassVector<4, 6>(p, shift); return true;
-    case 54: ResamplePassVector<5, 4>(p, shift); return true;
-    case 56: ResamplePassVector<5, 6>(p, shift); return true;
-    default: return false;
-    }
+    return WithInterpolation(p, [&]<int Mode, int N>() { ResamplePassVector<Mode, N>(p, shift); });
 }

@@ -290,15 +290,5 @@ template <int Mode, int N> void ResamplePassWide(const Pass& p, const ColourShif
 }  // namespace
 
 bool ResampleWithWideVectors(const Pass& p, const ColourShift& shift) {
-    switch (p.mode * 10 + p.n) {
-    case 1: ResamplePassWide<0, 1>(p, shift); return true;
-    case 12: ResamplePassWide<1, 2>(p, shift); return true;
-    case 24: ResamplePassWide<2, 4>(p, shift); return true;
-    case 26: ResamplePassWide<2, 6>(p, shift); return true;
-    case 34: ResamplePassWide<3, 4>(p, shift); return true;
-    case 46: ResamplePassWide<4, 6>(p, shift); return true;
-    case 54: ResamplePassWide<5, 4>(p, shift); return true;
-    case 56: ResamplePassWide<5, 6>(p, shift); return true;
-    default: return false;
-    }
+    return WithInterpolation(p, [&]<int Mode, int N>() { ResamplePassWide<Mode, N>(p, shift); });
 }
