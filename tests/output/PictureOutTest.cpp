@@ -65,17 +65,27 @@ TEST_F(OutputTest, TheExtensionOfTheFileNameChoosesTheFormat) {
         const char* name;
         const char* format;  // nullptr: refused, nothing written
     };
-    const Case cases[] =
-        {
-            {"a.bmp", "bmp"},        {"a.jpg", "jpg"},         {"a.tif", "tif"},
-            {"a.gif", "gif"},        {"a.png", "png"},         {"a.JPG", "jpg"},
-            {"a.Png", "png"},        {"b.TIF", "tif"},         {"b.gIf", "gif"},
-            {"b.BMP", "bmp"},        {"ClipBoard.bmp", "bmp"},  // the pseudo name counts only as
-                                                                // the whole text
-            {"写真 1.png", "png"},   {"a.jpeg", nullptr},      {"a.tiff", nullptr},
-            {"a", nullptr},          {"a.", nullptr},          {"a.bmp.txt", nullptr},
-            {"pics.bmp/a", nullptr},  // a dot in the folder name is no extension
-        };
+    const Case cases[] = {
+        {"a.bmp", "bmp"},
+        {"a.jpg", "jpg"},
+        {"a.tif", "tif"},
+        {"a.gif", "gif"},
+        {"a.png", "png"},
+        {"a.JPG", "jpg"},
+        {"a.Png", "png"},
+        {"b.TIF", "tif"},
+        {"b.gIf", "gif"},
+        {"b.BMP", "bmp"},
+        {"ClipBoard.bmp", "bmp"},  // the pseudo name counts only as
+                                   // the whole text
+        {"写真 1.png", "png"},
+        {"a.jpeg", nullptr},
+        {"a.tiff", nullptr},
+        {"a", nullptr},
+        {"a.", nullptr},
+        {"a.bmp.txt", nullptr},
+        {"pics.bmp/a", nullptr},  // a dot in the folder name is no extension
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const QString path = dir.filePath(QString::fromUtf8(c.name));
