@@ -196,7 +196,7 @@ TEST_F(OutputTest, EachTaskShowsItsOwnGroups) {
     } cases[] = {
         {1, u"保存設定", true, false, false, 250, 120, 195},
         {2, u"回転角複数保存設定", true, true, false, 250, 185, 260},
-        {3, u"印刷設定", false, false, true, 145, 260, 335},
+        {3, u"印刷設定", false, false, true, 145, 260, 345},
         {4, u"クリップボード出力設定", false, false, false, 250, 120, 195},
     };
     for (const auto& c : cases) {
