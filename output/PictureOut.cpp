@@ -17,10 +17,7 @@
 
 namespace {
 
-// The picture object that writes one format, set up from the settings and
-// holding its own copy of the picture. The copy is the only one ImgOut takes:
-// the format classes are bitmaps themselves, so a second copy in between
-// would only add to the memory a large frame needs while it is written.
+// The picture object that writes one format, set up from the settings.
 std::unique_ptr<TBitmap> FormatWriter(SourceType type) {
     switch (type) {
     case SrcJpg: {
@@ -57,8 +54,11 @@ void ImgOut(const QString& file) {
                     QStringLiteral("確認"), MB_OK);
         return;
     }
+    // The writer holds the picture as a value of its own, shared with Image1
+    // until either side changes it: a frame of 10000 x 10000 is 300 MB, and
+    // the encoders need memory of their own beside it.
     const std::unique_ptr<TBitmap> writer = FormatWriter(type);
-    writer->Assign(rendered);
+    writer->SetImage(rendered->Image());
     writer->SaveToFile(file);
 }
 
