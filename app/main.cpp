@@ -4,6 +4,7 @@
 #include "SDIMAIN.h"
 
 #include "Translations.h"
+#include "Unit2.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -35,11 +36,19 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral("glimmoraspin"));
     if (!InstallJapaneseDesktopTexts())
         WarnWithoutJapaneseDesktopTexts();
+    InitEngineGlobals();
+    InitMainGlobals();
+    InitOutputGlobals();
 
-    TSDIAppForm mainWindow;
-    WarnIfIconsCannotBeDrawn(mainWindow);
-    TAboutBox aboutBox(&mainWindow);
-    mainWindow.show();
-    application.exec();
+    {
+        TSDIAppForm mainWindow;
+        WarnIfIconsCannotBeDrawn(mainWindow);
+        TAboutBox aboutBox(&mainWindow);
+        mainWindow.show();
+        application.exec();
+    }
+    // Closing the window has freed the picture already; an end by another
+    // way (the session ending) has not.
+    FreeEngineGlobals();
     return 0;
 }
