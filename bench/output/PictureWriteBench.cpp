@@ -89,6 +89,9 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    InitEngineGlobals();
+    InitMainGlobals();
+    InitOutputGlobals();  // the settings dialog's defaults: JPEG 80, PNG 6
     TSDIAppForm form;
     {
         TBitmap picture;
@@ -99,10 +102,6 @@ int main(int argc, char** argv) {
             picture.LoadFromFile(file);
         form.Image1->Picture()->Assign(&picture);
     }
-    // The defaults of the settings dialog.
-    Form2Jpeg = 80;
-    Form2Png = 6;
-
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -283,7 +283,7 @@ TEST_F(OutputTest, FullIsTurnedOffAndTheViewRedrawnBeforeTheDisplayedSizeIsTaken
     LoadTestPicture(300, 200);
     CurrentFile = QStringLiteral("/pictures/pattern.png");
     Boxes(true, false, true);
-    ImgDisp(6, 2);
+    ImgDisp(6, RenderCaller::ImgGetSub);
     const int fullW = xsizeI, fullH = ysizeI;
     ASSERT_NE(fullW * 200, fullH * 300) << "the Full frame has the picture's proportions";
     SetBox(form->CheckBox_Adj, true);
@@ -307,7 +307,7 @@ TEST_F(OutputTest, TheOutputRenderHasTheFrameTheDialogSet) {
     Boxes(true, false, false);
     xsizeI = 250;
     ysizeI = 150;
-    ImgDisp(6, 2);
+    ImgDisp(6, RenderCaller::ImgGetSub);
     const struct {
         const char* option;
         std::function<void(TForm2&)> choose;
@@ -332,12 +332,12 @@ TEST_F(OutputTest, TheOutputRenderHasTheFrameTheDialogSet) {
         ASSERT_TRUE(ModalOK);
         for (const double angle : {0.0, 90.0}) {
             Form2Deg = angle;
-            ImgDisp(-1, 11);
+            ImgDisp(-1, RenderCaller::ClipoutExecute);
             const bool turned = angle == 90.0;
             EXPECT_EQ(Rendered()->Width(), turned ? c.height : c.width) << angle;
             EXPECT_EQ(Rendered()->Height(), turned ? c.width : c.height) << angle;
             EXPECT_EQ(xsizeI, 250);  // the view's frame comes back
         }
-        ImgDisp(0, 12);
+        ImgDisp(0, RenderCaller::ClipoutRedraw);
     }
 }
