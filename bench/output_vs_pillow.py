@@ -7,7 +7,10 @@ the same file, so both sides encode the same pixels at the settings dialog's
 defaults: JPEG quality 80 (4:2:0, baseline) and PNG zlib level 6. Each round
 runs one write of the program (ImgOut, timed inside output_bench) and one
 Pillow save of the same format, the order swapped every round, and prints the
-minimum and median of each with the ratio program / Pillow.
+minimum and median of each with the ratio program / Pillow. Both sides write
+warm (after one untimed write); the program's write includes what Pillow's
+does not: writing a temporary file, syncing it to disk and putting it in
+place of the target.
 
     bench/output_vs_pillow.py [build/bench/output_bench] [rounds]
 """
@@ -51,7 +54,7 @@ def processor():
 def time_program(bench, fmt, env):
     out = subprocess.run(
         [bench, f"--benchmark_filter=^ImgOutWrite/{fmt}/", "--benchmark_min_time=0.01",
-         "--benchmark_format=json"],
+         "--benchmark_min_warmup_time=0.2", "--benchmark_format=json"],
         check=True, capture_output=True, text=True, env=env).stdout
     run = json.loads(out)["benchmarks"][0]
     return run["real_time"] / 1000.0, run.get("extra_copies", float("nan"))  # ms to s
@@ -78,6 +81,10 @@ def main():
         env = dict(os.environ, GS_BENCH_PICTURE=os.path.abspath(source))
         env.setdefault("QT_QPA_PLATFORM", "offscreen")
         times = {fmt: {"program": [], "pillow": []} for fmt, _ in FORMATS}
+        # Both sides write warm: output_bench writes untimed first, and so
+        # does Pillow here.
+        for fmt, save in FORMATS:
+            save(im, os.path.join(folder, "pillow." + fmt))
         copies = {}
         for r in range(rounds):
             for fmt, save in FORMATS:
