@@ -41,6 +41,8 @@ constexpr TaskLayout kTaskLayouts[] = {
 };
 
 void LayOutForTask(TForm2* form, int task) {
+    // The output tasks pass 1 to 4; anything else gets the nearest layout
+    // instead of a read past the table.
     const TaskLayout& layout = kTaskLayouts[std::clamp(task, 1, 4) - 1];
     form->setWindowTitle(QString::fromUtf16(layout.caption));
     form->GroupBox_Compress->SetVisible(layout.compress);
