@@ -105,7 +105,9 @@ TEST_F(OutputTest, TheExtensionOfTheFileNameChoosesTheFormat) {
 }
 
 TEST_F(OutputTest, ClipBoardInAnyLetterCasePutsThePictureOnTheClipboard) {
+    // A file named ClipBoard would land in the current folder.
     QTemporaryDir dir;
+    const QString previousFolder = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(dir.path()));
     for (const char* name : {"ClipBoard", "CLIPBOARD", "clipboard"}) {
         SCOPED_TRACE(name);
@@ -119,7 +121,7 @@ TEST_F(OutputTest, ClipBoardInAnyLetterCasePutsThePictureOnTheClipboard) {
     }
     EXPECT_TRUE(EntriesOf(dir.path()).isEmpty());
     EXPECT_TRUE(script.Shown().empty());
-    QDir::setCurrent(QDir::homePath());
+    QDir::setCurrent(previousFolder);
 }
 
 TEST_F(OutputTest, GetOutFileAppendsTheExtensionOfTheFileType) {
