@@ -70,16 +70,21 @@ TEST_F(OutputTest, AngleStepClampsWithItsToleranceAndShowsTwoDecimals) {
         EXPECT_EQ(Form2Step, 90.0);
         EXPECT_EQ(f.Edit_R2->Text(), QStringLiteral("90.00"));
 
-        Form2Step = -90.0;
+        // From 15 the arrows reach -89.99 a rounding error below it: -55,
+        // -60, -59.99, then three tens down.
+        Form2Step = 15.0;
+        Down(f.SpinButton_S4, 7);
+        Down(f.SpinButton_S3, 5);
         Up(f.SpinButton_S1);
-        const double nearLimit = -90.0 + 0.01;
-        EXPECT_EQ(Form2Step, nearLimit);
+        Down(f.SpinButton_S4, 3);
         EXPECT_EQ(f.Edit_R2->Text(), QStringLiteral("-89.99"));
-        // Within 0.001 of the limit the sum stays as computed ...
+        // Less than 0.001 beyond the limit the sum stays as computed ...
+        const double computed = Form2Step - 0.01;
+        ASSERT_LT(computed, -90.0);
         Down(f.SpinButton_S1);
-        EXPECT_EQ(Form2Step, nearLimit - 0.01);
+        EXPECT_EQ(Form2Step, computed);
         EXPECT_EQ(f.Edit_R2->Text(), QStringLiteral("-90.00"));
-        // ... beyond it the limit itself is taken.
+        // ... further beyond it the limit itself is taken.
         Down(f.SpinButton_S1);
         EXPECT_EQ(Form2Step, -90.0);
         EXPECT_EQ(f.Edit_R2->Text(), QStringLiteral("-90.00"));
