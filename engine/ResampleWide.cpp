@@ -18,7 +18,7 @@ typedef int Int8 __attribute__((vector_size(32)));
 
 constexpr int Lanes = 8;
 
-// A tile's cells as words (blue, green, red, unused byte), one set per
+// A tile's cells as words (blue, green, red, a zero byte), one set per
 // worker. A fixed array rather than a vector: a library template made for
 // these instructions could be linked in for code that runs everywhere.
 thread_local std::uint32_t words[MaxTileCells];
@@ -98,7 +98,8 @@ ENGINE_INLINE Double8 ToDoubles(Int8 v) {
 
 ENGINE_INLINE void AddCell(Int8 cell, const Double8& w, Sums& s) {
     const Int8 bytes = Int8{} + 255;
-    s.red = s.red + ToDoubles((cell >> 16) & bytes) * w;
+    // The word's top byte is 0, so red needs no mask.
+    s.red = s.red + ToDoubles(cell >> 16) * w;
     s.green = s.green + ToDoubles((cell >> 8) & bytes) * w;
     s.blue = s.blue + ToDoubles(cell & bytes) * w;
 }
