@@ -74,13 +74,18 @@ struct Scene {
         ImgCnv(pass, from, to, Degrees, SourceW, SourceH, frameW, frameH);
     }
 
-    // The render at the current settings with no smoothing pass: resampling,
-    // sharpening, then the grey mask, each pass from the frame the one
-    // before wrote into the other, as the display pipeline alternates them.
+    // The render at the current settings with no smoothing pass, as the
+    // display pipeline runs it: resampling, sharpening unless it would keep
+    // the frame, then the grey mask, each pass from the frame the one before
+    // wrote into the other.
     void DefaultRender() {
         Pass(1, &source, &work);
-        Pass(3, &work, &result);
-        Pass(4, &result, &work);
+        TBitmap* frame = &work;
+        if (!PassKeepsFrame(3, SourceW, SourceH)) {
+            Pass(3, &work, &result);
+            frame = &result;
+        }
+        Pass(4, frame, frame == &work ? &result : &work);
     }
 };
 

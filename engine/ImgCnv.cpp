@@ -109,10 +109,14 @@ template <int N, bool Median> void FilterPass(const Pass& p, const CellWeights& 
     ForEachRow(p.dstH, [&](int r) { FilterRow<N, Median>(p, weights, r); });
 }
 
+bool KeepsFrame(const Pass& p) {
+    return (p.number == 2 || p.number == 3) && p.mode == 0 && p.n == 1 && !p.MayTurnGrey();
+}
+
 void RunFilter(const Pass& p) {
     // With no filter every frame pixel keeps its value and none turns grey,
     // so the rows are copied whole.
-    if (p.mode == 0 && p.n == 1 && !p.MayTurnGrey()) {
+    if (KeepsFrame(p)) {
         ForEachRow(p.dstH,
                    [&](int r) { std::memcpy(p.dstRows[r], p.srcRows[r], size_t(p.dstW) * 3); });
         return;
@@ -211,4 +215,13 @@ void ImgCnv(int pass, TBitmap* src, TBitmap* dst, double degrees, int srcW, int 
     case 4: return RunMask(p);
     default: return RunFilter(p);
     }
+}
+
+bool PassKeepsFrame(int pass, int srcW, int srcH) {
+    Pass p;
+    p.number = pass;
+    GetModSiz(pass, &p.mode, &p.n);
+    p.srcW = srcW;
+    p.srcH = srcH;
+    return KeepsFrame(p);
 }

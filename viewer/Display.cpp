@@ -212,8 +212,11 @@ void ImgDisp(int dispMode, RenderCaller caller) {
         pass(2, work, result);
         std::swap(work, result);
     }
-    pass(3, work, result);
-    std::swap(work, result);
+    // Without sharpening pass 3 would only copy the frame.
+    if (!PassKeepsFrame(3, XSIZE0, YSIZE0)) {
+        pass(3, work, result);
+        std::swap(work, result);
+    }
     pass(4, work, result);
 
     ResizeWindow(form);

@@ -181,3 +181,39 @@ TEST_F(Filters, MedianPassKeepsRowMajorOrderAmongEqualSumsInEveryForm) {
         }
     }
 }
+
+// The display pipeline skips a filter pass that keeps the frame; it must
+// say so exactly when the pass would copy every pixel.
+TEST_F(Filters, PassKeepsFrameOnlyWithoutAFilterOnAPictureWithPixels) {
+    const QString sharpen = QString::fromUtf16(EdgeModes[5].name);
+    const QString smooth = QString::fromUtf16(AveModes[1].name);
+    struct Case {
+        int pass;
+        QString ave, edge;
+        double strength;
+        int srcW, srcH;
+        bool keeps;
+    };
+    const Case cases[] = {
+        {3, {}, QString::fromUtf16(EdgeModes[0].name), 1.0, 10, 10, true},
+        {3, {}, sharpen, 0.0, 10, 10, true},
+        {3, {}, sharpen, 1.0, 10, 10, false},
+        {3, {}, sharpen, 0.0, 0, 10, false},
+        {2, QString::fromUtf16(AveModes[0].name), {}, 0.0, 10, 10, true},
+        {2, smooth, {}, 0.0, 10, 10, false},
+        {1, {}, {}, 0.0, 10, 10, false},
+        {4, {}, {}, 0.0, 10, 10, false},
+    };
+    for (const Case& c : cases) {
+        Ave = c.ave, Edge = c.edge, CoefE = c.strength;
+        EXPECT_EQ(PassKeepsFrame(c.pass, c.srcW, c.srcH), c.keeps)
+            << "pass " << c.pass << " strength " << c.strength << " width " << c.srcW;
+    }
+    // And a kept frame is indeed the pass's result.
+    auto picture = NoisePicture(9, 7, 3);
+    xsizeI = 9, ysizeI = 7;
+    Edge = sharpen, CoefE = 0.0;
+    auto frame = Frame(9, 7);
+    ImgCnv(3, picture.get(), frame.get(), 12.0, 9, 7, 9, 7);
+    EXPECT_EQ(PixelBytes(*frame), PixelBytes(*picture));
+}
