@@ -70,9 +70,9 @@ void KeepOnScreen(QWidget* window) {
 // is in screen pixels and the window in Qt's logical pixels: on a
 // high-resolution screen (ratio above 1) the frame takes fewer of them.
 void ResizeWindow(QWidget* window) {
-    const qreal ratio = window->devicePixelRatioF();
-    const int frameW = int(std::ceil((xsizeF - WADD) / ratio));
-    const int frameH = int(std::ceil((ysizeF - HADD) / ratio));
+    const qreal pixelRatio = window->devicePixelRatioF();
+    const int frameW = int(std::ceil((xsizeF - WADD) / pixelRatio));
+    const int frameH = int(std::ceil((ysizeF - HADD) / pixelRatio));
     window->resize(std::max(WADD + frameW, WMIN), HADD + frameH);
     KeepOnScreen(window);
 }
