@@ -19,6 +19,7 @@
 //   ViewResets.cpp        OrgR, OrgP, Org, Rst, the quarter turns and mirrors
 //   PixelProbe.cpp        Image1MouseDown, Image1MouseUp: the probe and the drag pan
 //   Display.cpp           ImgDisp, PushParm, PopParm, StartTime, StopTime
+//   FrameGeometry.cpp     the frame, zoom and offsets of a render, without a window
 //   RenderCaller.h        the names of the handlers that ask ImgDisp for a render
 //   SelScreen.cpp         the monitor a render sizes its frame for
 //   DebugLog.cpp          DebugOpen, DebugPrint (switched off)
