@@ -1,6 +1,7 @@
 #include "PngImage.h"
 
 #include "PictureFile.h"
+#include "PngRowReader.h"
 
 #include <QIODevice>
 
@@ -23,6 +24,7 @@ constexpr auto kPngAlphaFormat =
 // libpng's simplified reading interface turns every colour type, bit depth,
 // palette, transparency and interlacing into 8-bit rows and reports failures
 // through its return value and message, never by ending the process.
+// (Interlaced 16-bit files excepted: PngRowReader.h.)
 QImage Decode(const unsigned char* data, size_t size, const QString& fileName) {
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
@@ -110,7 +112,10 @@ void TPngImage::SetCompressionLevel(int level) {
 
 void TPngImage::LoadFromFile(const QString& fileName) {
     const PictureFileBytes bytes(fileName, kFormat);
-    SetImage(Decode(bytes.Data(), bytes.Size(), fileName));
+    if (IsInterlaced16BitPng(bytes.Data(), bytes.Size()))
+        SetImage(DecodePngByRows(bytes.Data(), bytes.Size(), fileName));
+    else
+        SetImage(Decode(bytes.Data(), bytes.Size(), fileName));
 }
 
 void TPngImage::SaveToFile(const QString& fileName) const {

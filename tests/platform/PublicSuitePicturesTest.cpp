@@ -1,0 +1,206 @@
+// Pictures from the public test suites of the formats (tests/data, origin
+// and terms in its README), and small files made here for the same faults.
+#include "PictureSamples.h"
+#include "PictureTestSupport.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+#include <tiffio.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+QString DataFile(const char* name) {
+    return QStringLiteral(GS_TEST_DATA_DIR "/") + QString::fromLatin1(name);
+}
+
+// The picture as the program holds it after loading the file.
+QImage Loaded(Format format, const QString& path) {
+    auto picture = PictureOf(format);
+    picture->LoadFromFile(path);
+    return picture->Image();
+}
+
+// A reference rendering through Qt's own PNG reader, in the bitmap's format.
+QImage Reference(const char* name) {
+    return QImage(DataFile(name)).convertToFormat(QImage::Format_BGR888);
+}
+
+int LargestChannelDifference(const QImage& a, const QImage& b) {
+    if (a.size() != b.size())
+        return -1;
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            largest = std::max({largest, std::abs(qRed(p) - qRed(q)),
+                                std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))});
+        }
+    return largest;
+}
+
+QByteArray Le(uint32_t value, int size) {
+    QByteArray bytes;
+    for (int i = 0; i < size; ++i)
+        bytes.append(char(value >> (8 * i)));
+    return bytes;
+}
+
+// A one-row BMP of 16-bit pixels with 4 bits for each of red, green, blue
+// and alpha, in the version 4 header that carries the four masks.
+QByteArray Bmp4444(const std::vector<uint16_t>& pixels) {
+    QByteArray row;
+    for (uint16_t pixel : pixels)
+        row += Le(pixel, 2);
+    while (row.size() % 4 != 0)
+        row.append('\0');
+    const uint32_t pixelsAt = 14 + 108;
+    QByteArray file = "BM" + Le(pixelsAt + uint32_t(row.size()), 4) + Le(0, 4) + Le(pixelsAt, 4);
+    file += Le(108, 4) + Le(uint32_t(pixels.size()), 4) + Le(1, 4) + Le(1, 2) + Le(16, 2) +
+            Le(3, 4) + Le(uint32_t(row.size()), 4) + Le(2835, 4) + Le(2835, 4) + Le(0, 4) +
+            Le(0, 4);
+    file += Le(0x0F00, 4) + Le(0x00F0, 4) + Le(0x000F, 4) + Le(0xF000, 4);
+    file += QByteArray(108 - 56, '\0');
+    return file + row;
+}
+
+// A one-row CIELab TIFF of 8-bit samples: L* 0..255 for 0..100, a* and b*
+// signed.
+QByteArray LabTiff(const std::vector<std::array<int, 3>>& pixels) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("lab.tif"));
+    TIFF* tiff = TIFFOpen(path.toLocal8Bit().constData(), "w");
+    TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, uint32_t(pixels.size()));
+    TIFFSetField(tiff, TIFFTAG_IMAGELENGTH, 1u);
+    TIFFSetField(tiff, TIFFTAG_BITSPERSAMPLE, 8);
+    TIFFSetField(tiff, TIFFTAG_SAMPLESPERPIXEL, 3);
+    TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_CIELAB);
+    TIFFSetField(tiff, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
+    std::vector<unsigned char> row;
+    for (const auto& lab : pixels)
+        for (int sample : lab)
+            row.push_back(static_cast<unsigned char>(sample));
+    TIFFWriteScanline(tiff, row.data(), 0, 0);
+    TIFFClose(tiff);
+    return ReadBytes(path);
+}
+
+}  // namespace
+
+TEST(PublicSuitePictures, InterlacedSixteenBitPngsGiveThePixelsOfTheirPlainTwins) {
+    for (const char* kind : {"0g16", "2c16", "4a16", "6a16"}) {
+        SCOPED_TRACE(kind);
+        const QImage interlaced =
+            Loaded(Format::Png, DataFile("png/basi") + QLatin1String(kind) + ".png");
+        const QImage plain =
+            Loaded(Format::Png, DataFile("png/basn") + QLatin1String(kind) + ".png");
+        EXPECT_EQ(interlaced.size(), QSize(32, 32));
+        EXPECT_EQ(LargestChannelDifference(interlaced, plain), 0);
+    }
+}
+
+TEST(PublicSuitePictures, BmpsMatchTheSuitesReferenceRenderings) {
+    struct Case {
+        const char* file;
+        const char* reference;
+        int tolerance;
+    };
+    // 5-5-5 and 5-6-5 pixels widened to full white; an OS/2 header whose
+    // palette holds fewer than 256 entries.
+    // (The OS/2 file's palette has the green steps 43, 85, 128 ... where the
+    // file the reference was made from has 42, 85, 127 ...)
+    for (const Case& c : {Case{"bmp/g_rgb16.bmp", "bmp/ref_rgb16.png", 0},
+                          Case{"bmp/g_rgb16-565.bmp", "bmp/ref_rgb16-565.png", 0},
+                          Case{"bmp/q_pal8os2sp.bmp", "bmp/ref_pal8.png", 1}}) {
+        SCOPED_TRACE(c.file);
+        const int difference =
+            LargestChannelDifference(Loaded(Format::Bmp, DataFile(c.file)), Reference(c.reference));
+        EXPECT_GE(difference, 0);
+        EXPECT_LE(difference, c.tolerance);
+    }
+}
+
+TEST(PublicSuitePictures, FourBitBmpChannelsReachFullValue) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("rgba4444.bmp"));
+    // Opaque white, opaque red at 8 of 15, opaque green at 15 of 15.
+    WriteBytes(path, Bmp4444({0xFFFF, 0xF800, 0xF0F0}));
+    const QImage picture = Loaded(Format::Bmp, path);
+    ASSERT_EQ(picture.size(), QSize(3, 1));
+    EXPECT_EQ(picture.pixel(0, 0), qRgb(255, 255, 255));
+    EXPECT_EQ(picture.pixel(1, 0), qRgb(136, 0, 0));
+    EXPECT_EQ(picture.pixel(2, 0), qRgb(0, 255, 0));
+}
+
+TEST(PublicSuitePictures, ADamagedRleBmpShowsBlackWhereItsRunsDoNotReach) {
+    const QString path = DataFile("bmp/b_badrle.bmp");
+    const QImage first = Loaded(Format::Bmp, path);
+    // Memory the decoder left alone would differ between two decodes made
+    // after other allocations.
+    std::vector<std::vector<char>> clutter(64, std::vector<char>(size_t(first.sizeInBytes()), 'x'));
+    const QImage second = Loaded(Format::Bmp, path);
+    EXPECT_EQ(LargestChannelDifference(first, second), 0);
+    for (int x = 0; x < 16; ++x)
+        EXPECT_EQ(first.pixel(x, 0), qRgb(0, 0, 0)) << x;
+}
+
+int DifferingPixels(const QImage& a, const QImage& b) {
+    if (a.size() != b.size())
+        return -1;
+    int count = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            count += a.pixel(x, y) != b.pixel(x, y);
+    return count;
+}
+
+TEST(PublicSuitePictures, EveryTiffOrientationShowsTheSameUprightPicture) {
+    const QImage upright = Loaded(Format::Tiff, DataFile("tiff/g4_orientation_1.tif"));
+    ASSERT_EQ(upright.size(), QSize(590, 88));
+    // The suite scanned its text once for each orientation, so a few edge
+    // pixels differ (about 100 of 52,000); a picture mirrored the wrong way
+    // differs in some 5,000.
+    const int fewEdgePixels = upright.width() * upright.height() / 100;
+    for (int orientation = 2; orientation <= 8; ++orientation) {
+        SCOPED_TRACE(orientation);
+        const QString file = QStringLiteral("tiff/g4_orientation_%1.tif").arg(orientation);
+        const int differing =
+            DifferingPixels(Loaded(Format::Tiff, DataFile(file.toLatin1().constData())), upright);
+        EXPECT_GE(differing, 0);
+        EXPECT_LT(differing, fewEdgePixels);
+    }
+}
+
+QImage Filled(QSize size, QRgb colour) {
+    QImage picture(size, QImage::Format_BGR888);
+    picture.fill(QColor::fromRgb(colour));
+    return picture;
+}
+
+TEST(PublicSuitePictures, CieLabTiffsShowWhiteAsWhiteAndThePrimariesAsThemselves) {
+    const QImage white = Loaded(Format::Tiff, DataFile("tiff/lab.tif"));
+    EXPECT_EQ(LargestChannelDifference(white, Filled(QSize(10, 10), qRgb(255, 255, 255))), 0);
+
+    // The published L*a*b* (D65) of sRGB's black, middle grey and primaries,
+    // rounded to the file's 8-bit steps; the rounding moves a primary by a
+    // few levels (green by 7 in red).
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("primaries.tif"));
+    WriteBytes(path,
+               LabTiff({{0, 0, 0}, {128, 0, 0}, {136, 80, 67}, {224, -86, 83}, {82, 79, -108}}));
+    const QImage picture = Loaded(Format::Tiff, path);
+    ASSERT_EQ(picture.size(), QSize(5, 1));
+    const QRgb expected[] = {qRgb(0, 0, 0), qRgb(119, 119, 119), qRgb(255, 0, 0), qRgb(0, 255, 0),
+                             qRgb(0, 0, 255)};
+    for (int x = 0; x < 5; ++x) {
+        SCOPED_TRACE(x);
+        EXPECT_LE(
+            LargestChannelDifference(picture.copy(x, 0, 1, 1), Filled(QSize(1, 1), expected[x])),
+            x < 2 ? 1 : 8);
+    }
+}
