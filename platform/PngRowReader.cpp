@@ -1,6 +1,7 @@
 #include "PngRowReader.h"
 
 #include "PictureFile.h"
+#include "PngErrors.h"
 
 #include <algorithm>
 #include <climits>
@@ -13,25 +14,15 @@ namespace {
 
 const QString kFormat = QStringLiteral("PNG");
 
-// libpng reports errors by jumping back to the setjmp of the function that
-// called it; no frame in between holds an object with a destructor.
-struct PngReader {
+// libpng's errors jump back to the setjmp of the function that called it.
+struct PngReader : PngErrorText {
     png_structp png = nullptr;
     png_infop info = nullptr;
     const unsigned char* data = nullptr;
     size_t size = 0;
     size_t position = 0;
-    char message[200] = "out of memory";
     ~PngReader() { png_destroy_read_struct(&png, &info, nullptr); }
 };
-
-[[noreturn]] void OnPngError(png_structp png, png_const_charp message) {
-    auto* reader = static_cast<PngReader*>(png_get_error_ptr(png));
-    std::strncpy(reader->message, message, sizeof reader->message - 1);
-    png_longjmp(png, 1);
-}
-
-void OnPngWarning(png_structp, png_const_charp) {}
 
 void OnPngRead(png_structp png, png_bytep data, size_t length) {
     auto* reader = static_cast<PngReader*>(png_get_io_ptr(png));
@@ -44,7 +35,8 @@ void OnPngRead(png_structp png, png_bytep data, size_t length) {
 // Reads the header and sets up the conversions; true on success, with the
 // number of passes the rows come in.
 bool ReadInfo(PngReader& reader, bool& alpha, int& passes) {
-    reader.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &reader, OnPngError, OnPngWarning);
+    reader.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, static_cast<PngErrorText*>(&reader),
+                                        KeepPngErrorAndJump, IgnorePngWarning);
     if (reader.png == nullptr)
         return false;
     reader.info = png_create_info_struct(reader.png);
