@@ -114,7 +114,7 @@ TEST(PublicSuitePictures, BmpsMatchTheSuitesReferenceRenderings) {
     // palette holds fewer than 256 entries.
     // (The OS/2 file's palette has the green steps 43, 85, 128 ... where the
     // file the reference was made from has 42, 85, 127 ...)
-    for (const Case& c : {Case{"bmp/g_rgb16.bmp", "bmp/ref_rgb16.png", 0},
+    for (const Case& c : {Case{"bmp/g_rgb16.bmp", "ref_rgb16.png", 0},
                           Case{"bmp/g_rgb16-565.bmp", "bmp/ref_rgb16-565.png", 0},
                           Case{"bmp/q_pal8os2sp.bmp", "bmp/ref_pal8.png", 1}}) {
         SCOPED_TRACE(c.file);
