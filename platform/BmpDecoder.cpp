@@ -49,14 +49,28 @@ int Widened(uint32_t pixel, const Channel& channel, int absent) {
     return int((value * 255 + channel.largest / 2) / channel.largest);
 }
 
+// The colour of every 16-bit pixel value under the red, green, blue and
+// alpha masks (no alpha mask: opaque).
+std::vector<QRgb> ColoursOf16BitPixels(const uint32_t (&masks)[4]) {
+    const Channel red = ChannelOf(masks[0]), green = ChannelOf(masks[1]),
+                  blue = ChannelOf(masks[2]), alpha = ChannelOf(masks[3]);
+    std::vector<QRgb> colours(size_t(1) << 16);
+    for (uint32_t pixel = 0; pixel < colours.size(); ++pixel)
+        colours[pixel] = qRgba(Widened(pixel, red, 0), Widened(pixel, green, 0),
+                               Widened(pixel, blue, 0), Widened(pixel, alpha, 255));
+    return colours;
+}
+
 struct Layout {
     int64_t width = 0;
     int64_t height = 0;  // always positive; `topDown` keeps the sign
     bool topDown = false;
     int bits = 0;
     uint32_t compression = kRgb;
-    Channel red, green, blue, alpha;  // 16 bits a pixel
-    std::vector<QRgb> palette;        // 1, 4 and 8 bits a pixel
+    bool alpha = false;
+    // The colour of each pixel value: the file's palette for 1, 4 and 8
+    // bits, every 16-bit value's colour from the masks for 16.
+    std::vector<QRgb> palette;
     size_t pixelsAt = 0;
 };
 
@@ -132,10 +146,8 @@ void ReadWindowsHeader(const unsigned char* data, size_t size, uint32_t headerSi
                 masks[i] = LittleEndian(data + kFileHeaderSize + 40 + 4 * i, 4);
             headersEnd = std::max(headersEnd, masksEnd);
         }
-        layout.red = ChannelOf(masks[0]);
-        layout.green = ChannelOf(masks[1]);
-        layout.blue = ChannelOf(masks[2]);
-        layout.alpha = ChannelOf(masks[3]);
+        layout.palette = ColoursOf16BitPixels(masks);
+        layout.alpha = masks[3] != 0;
     } else {
         const uint32_t used = LittleEndian(data + 46, 4);
         const int most = 1 << layout.bits;
@@ -162,22 +174,18 @@ void ReadRows(const unsigned char* data, size_t size, const Layout& layout, QIma
     const int64_t rowBytes = (layout.width * layout.bits + 31) / 32 * 4;
     if (int64_t(size - std::min(size, layout.pixelsAt)) / rowBytes < layout.height)
         Refuse(fileName, "the file ends before the last row of pixels");
-    const bool alpha = layout.alpha.largest != 0;
     for (int64_t r = 0; r < layout.height; ++r) {
         const unsigned char* in = data + layout.pixelsAt + size_t(r * rowBytes);
         QRgb* out = PictureRow(picture, layout, r);
         for (int64_t x = 0; x < layout.width; ++x) {
+            unsigned value;
             if (layout.bits == 16) {
-                const uint32_t pixel = LittleEndian(in + 2 * x, 2);
-                out[x] = qRgba(Widened(pixel, layout.red, 0), Widened(pixel, layout.green, 0),
-                               Widened(pixel, layout.blue, 0),
-                               alpha ? Widened(pixel, layout.alpha, 255) : 255);
+                value = LittleEndian(in + 2 * x, 2);
             } else {
                 const int64_t bit = x * layout.bits;
-                const unsigned index =
-                    (in[bit / 8] >> (8 - layout.bits - bit % 8)) & ((1u << layout.bits) - 1);
-                out[x] = PaletteColour(layout, index);
+                value = (in[bit / 8] >> (8 - layout.bits - bit % 8)) & ((1u << layout.bits) - 1);
             }
+            out[x] = PaletteColour(layout, value);
         }
     }
 }
@@ -252,11 +260,10 @@ std::optional<QImage> DecodeBmpQtMisreads(const unsigned char* data, size_t size
         ReadWindowsHeader(data, size, headerSize, layout, fileName);
     if (layout.width <= 0 || layout.height <= 0)
         Refuse(fileName, "the picture has no pixels");
-    QImage picture =
-        AllocatePicture(int(std::min<int64_t>(layout.width, INT_MAX)),
-                        int(std::min<int64_t>(layout.height, INT_MAX)),
-                        layout.alpha.largest != 0 ? QImage::Format_ARGB32 : QImage::Format_RGB32,
-                        fileName, kFormat);
+    QImage picture = AllocatePicture(int(std::min<int64_t>(layout.width, INT_MAX)),
+                                     int(std::min<int64_t>(layout.height, INT_MAX)),
+                                     layout.alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32,
+                                     fileName, kFormat);
     if (layout.compression == kRle8 || layout.compression == kRle4) {
         // Black wherever the runs leave a pixel out, as a skip meant.
         picture.fill(Qt::black);
