@@ -39,10 +39,10 @@ Channel ChannelOf(uint32_t mask) {
     return channel;
 }
 
-// The channel widened to 0..255 so that its largest value gives 255:
+// The channel scaled to 0..255 so that its largest value gives 255:
 // v * 255 / largest, rounded, which for 5 and 6 bits is the same as
 // repeating the top bits below the value.
-int Widened(uint32_t pixel, const Channel& channel, int absent) {
+int ScaledToByte(uint32_t pixel, const Channel& channel, int absent) {
     if (channel.largest == 0)
         return absent;
     const uint64_t value = (pixel & channel.mask) >> channel.shift;
@@ -56,8 +56,8 @@ std::vector<QRgb> ColoursOf16BitPixels(const uint32_t (&masks)[4]) {
                   blue = ChannelOf(masks[2]), alpha = ChannelOf(masks[3]);
     std::vector<QRgb> colours(size_t(1) << 16);
     for (uint32_t pixel = 0; pixel < colours.size(); ++pixel)
-        colours[pixel] = qRgba(Widened(pixel, red, 0), Widened(pixel, green, 0),
-                               Widened(pixel, blue, 0), Widened(pixel, alpha, 255));
+        colours[pixel] = qRgba(ScaledToByte(pixel, red, 0), ScaledToByte(pixel, green, 0),
+                               ScaledToByte(pixel, blue, 0), ScaledToByte(pixel, alpha, 255));
     return colours;
 }
 
@@ -71,6 +71,7 @@ struct Layout {
     // The colour of each pixel value: the file's palette for 1, 4 and 8
     // bits, every 16-bit value's colour from the masks for 16.
     std::vector<QRgb> palette;
+    Channel red, green, blue, opacity;  // 32 bits
     size_t pixelsAt = 0;
 };
 
@@ -78,13 +79,45 @@ bool IsWindowsHeaderSize(uint32_t size) {
     return size == 40 || size == 52 || size == 56 || size == 108 || size == 124;
 }
 
-bool IsOurs(uint32_t headerSize, int bits, uint32_t compression) {
+bool HasBitFields(uint32_t compression) {
+    return compression == kBitFields || compression == kAlphaBitFields;
+}
+
+// Reads the red, green, blue and alpha masks of a picture with bit fields.
+// They follow the 40 bytes every Windows header starts with: inside the
+// larger headers, after the smallest one; only headers of 56 bytes and more
+// and the alpha variant hold an alpha mask. Gives the end of the masks, or
+// 0 when the file ends before it.
+size_t ReadMasks(const unsigned char* data, size_t size, uint32_t headerSize, uint32_t compression,
+                 uint32_t (&masks)[4]) {
+    const int count = headerSize >= 56 || compression == kAlphaBitFields ? 4 : 3;
+    const size_t end = kFileHeaderSize + 40 + 4 * size_t(count);
+    if (size < end)
+        return 0;
+    for (int i = 0; i < count; ++i)
+        masks[i] = LittleEndian(data + kFileHeaderSize + 40 + 4 * i, 4);
+    return end;
+}
+
+// Qt reads channels of exactly 8 bits right and widens any other by a
+// shift (5 bits: 248 for white; 10 bits: 0).
+bool HasOtherThanByteChannels(const uint32_t (&masks)[4]) {
+    return std::any_of(std::begin(masks), std::end(masks),
+                       [](uint32_t mask) { return mask != 0 && ChannelOf(mask).largest != 255; });
+}
+
+bool IsOurs(const unsigned char* data, size_t size, uint32_t headerSize, int bits,
+            uint32_t compression) {
     if (headerSize == kOs2HeaderSize)
         return bits == 1 || bits == 4 || bits == 8;
     if (!IsWindowsHeaderSize(headerSize))
         return false;
-    return (bits == 16 &&
-            (compression == kRgb || compression == kBitFields || compression == kAlphaBitFields)) ||
+    if (bits == 32 && HasBitFields(compression)) {
+        uint32_t masks[4] = {};
+        return ReadMasks(data, size, headerSize, compression, masks) != 0 &&
+               HasOtherThanByteChannels(masks);
+    }
+    return (bits == 16 && (compression == kRgb || HasBitFields(compression))) ||
            (bits == 8 && compression == kRle8) || (bits == 4 && compression == kRle4);
 }
 
@@ -133,21 +166,23 @@ void ReadWindowsHeader(const unsigned char* data, size_t size, uint32_t headerSi
     layout.bits = int(LittleEndian(data + 28, 2));
     layout.compression = LittleEndian(data + 30, 4);
     size_t headersEnd = kFileHeaderSize + headerSize;
-    if (layout.bits == 16) {
-        uint32_t masks[4] = {0x7C00, 0x03E0, 0x001F, 0};
-        if (layout.compression != kRgb) {
-            // The masks follow the 40 bytes every Windows header starts
-            // with: inside the larger headers, after the smallest one.
-            const bool withAlpha = headerSize >= 56 || layout.compression == kAlphaBitFields;
-            const size_t masksEnd = kFileHeaderSize + 40 + (withAlpha ? 16 : 12);
-            if (size < masksEnd)
+    if (layout.bits == 16 || layout.bits == 32) {
+        uint32_t masks[4] = {0x7C00, 0x03E0, 0x001F, 0};  // 16 bits without bit fields
+        if (HasBitFields(layout.compression)) {
+            const size_t masksEnd = ReadMasks(data, size, headerSize, layout.compression, masks);
+            if (masksEnd == 0)
                 Refuse(fileName, "the file ends inside its header");
-            for (int i = 0; i < (withAlpha ? 4 : 3); ++i)
-                masks[i] = LittleEndian(data + kFileHeaderSize + 40 + 4 * i, 4);
             headersEnd = std::max(headersEnd, masksEnd);
         }
-        layout.palette = ColoursOf16BitPixels(masks);
         layout.alpha = masks[3] != 0;
+        if (layout.bits == 16) {
+            layout.palette = ColoursOf16BitPixels(masks);
+        } else {
+            layout.red = ChannelOf(masks[0]);
+            layout.green = ChannelOf(masks[1]);
+            layout.blue = ChannelOf(masks[2]);
+            layout.opacity = ChannelOf(masks[3]);
+        }
     } else {
         const uint32_t used = LittleEndian(data + 46, 4);
         const int most = 1 << layout.bits;
@@ -178,6 +213,13 @@ void ReadRows(const unsigned char* data, size_t size, const Layout& layout, QIma
         const unsigned char* in = data + layout.pixelsAt + size_t(r * rowBytes);
         QRgb* out = PictureRow(picture, layout, r);
         for (int64_t x = 0; x < layout.width; ++x) {
+            if (layout.bits == 32) {
+                const uint32_t pixel = LittleEndian(in + 4 * x, 4);
+                out[x] = qRgba(
+                    ScaledToByte(pixel, layout.red, 0), ScaledToByte(pixel, layout.green, 0),
+                    ScaledToByte(pixel, layout.blue, 0), ScaledToByte(pixel, layout.opacity, 255));
+                continue;
+            }
             unsigned value;
             if (layout.bits == 16) {
                 value = LittleEndian(in + 2 * x, 2);
@@ -250,7 +292,7 @@ std::optional<QImage> DecodeBmpQtMisreads(const unsigned char* data, size_t size
     const bool os2 = headerSize == kOs2HeaderSize;
     const int bits = int(LittleEndian(data + (os2 ? 24 : 28), 2));
     const uint32_t compression = os2 || size < 34 ? kRgb : LittleEndian(data + 30, 4);
-    if (!IsOurs(headerSize, bits, compression))
+    if (!IsOurs(data, size, headerSize, bits, compression))
         return std::nullopt;
     Layout layout;
     layout.pixelsAt = LittleEndian(data + 10, 4);

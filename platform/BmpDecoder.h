@@ -9,8 +9,10 @@
 
 // Decodes the BMP when it has one of these layouts, and gives nothing for
 // any other:
-// - 16 bits a pixel: each channel is widened to 8 bits so that its largest
-//   value gives 255 (Qt shifts, which gives 248 for a 5-bit white);
+// - 16 bits a pixel, and 32 bits with a channel of other than 8 bits: each
+//   channel is widened or narrowed to 8 bits so that its largest value
+//   gives 255 (Qt shifts, which gives 248 for a 5-bit white and black for
+//   a 10-bit one);
 // - RLE4 and RLE8: pixels the runs do not reach are black (Qt leaves them
 //   undefined);
 // - the OS/2 1.x header with 1, 4 or 8 bits, whose palette of 3-byte

@@ -51,20 +51,22 @@ QByteArray Le(uint32_t value, int size) {
     return bytes;
 }
 
-// A one-row BMP of 16-bit pixels with 4 bits for each of red, green, blue
-// and alpha, in the version 4 header that carries the four masks.
-QByteArray Bmp4444(const std::vector<uint16_t>& pixels) {
+// A one-row BMP of 16- or 32-bit pixels with bit fields, in the version 4
+// header that carries the red, green, blue and alpha masks.
+QByteArray BmpBitFields(int bits, const std::array<uint32_t, 4>& masks,
+                        const std::vector<uint32_t>& pixels) {
     QByteArray row;
-    for (uint16_t pixel : pixels)
-        row += Le(pixel, 2);
+    for (uint32_t pixel : pixels)
+        row += Le(pixel, bits / 8);
     while (row.size() % 4 != 0)
         row.append('\0');
     const uint32_t pixelsAt = 14 + 108;
     QByteArray file = "BM" + Le(pixelsAt + uint32_t(row.size()), 4) + Le(0, 4) + Le(pixelsAt, 4);
-    file += Le(108, 4) + Le(uint32_t(pixels.size()), 4) + Le(1, 4) + Le(1, 2) + Le(16, 2) +
-            Le(3, 4) + Le(uint32_t(row.size()), 4) + Le(2835, 4) + Le(2835, 4) + Le(0, 4) +
-            Le(0, 4);
-    file += Le(0x0F00, 4) + Le(0x00F0, 4) + Le(0x000F, 4) + Le(0xF000, 4);
+    file += Le(108, 4) + Le(uint32_t(pixels.size()), 4) + Le(1, 4) + Le(1, 2) +
+            Le(uint32_t(bits), 2) + Le(3, 4) + Le(uint32_t(row.size()), 4) + Le(2835, 4) +
+            Le(2835, 4) + Le(0, 4) + Le(0, 4);
+    for (uint32_t mask : masks)
+        file += Le(mask, 4);
     file += QByteArray(108 - 56, '\0');
     return file + row;
 }
@@ -125,16 +127,43 @@ TEST(PublicSuitePictures, BmpsMatchTheSuitesReferenceRenderings) {
     }
 }
 
-TEST(PublicSuitePictures, FourBitBmpChannelsReachFullValue) {
+TEST(PublicSuitePictures, BmpChannelsOfOtherThanEightBitsReachFullValue) {
+    struct Case {
+        const char* name;
+        int bits;
+        std::array<uint32_t, 4> masks;
+        std::vector<uint32_t> pixels;
+        std::vector<QRgb> expected;
+    };
+    const Case cases[] = {
+        // Opaque white, opaque red at 8 of 15, opaque green at 15 of 15.
+        {"16 bits, 4-4-4-4",
+         16,
+         {0x0F00, 0x00F0, 0x000F, 0xF000},
+         {0xFFFF, 0xF800, 0xF0F0},
+         {qRgb(255, 255, 255), qRgb(136, 0, 0), qRgb(0, 255, 0)}},
+        {"32 bits, 5-5-5",
+         32,
+         {0x7C00, 0x03E0, 0x001F, 0},
+         {0x7FFF, 0x4000},
+         {qRgb(255, 255, 255), qRgb(132, 0, 0)}},
+        // White, and red at 512 of 1023.
+        {"32 bits, 10-10-10",
+         32,
+         {0x3FF00000, 0x000FFC00, 0x000003FF, 0},
+         {0x3FFFFFFF, 0x20000000},
+         {qRgb(255, 255, 255), qRgb(128, 0, 0)}},
+    };
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("rgba4444.bmp"));
-    // Opaque white, opaque red at 8 of 15, opaque green at 15 of 15.
-    WriteBytes(path, Bmp4444({0xFFFF, 0xF800, 0xF0F0}));
-    const QImage picture = Loaded(Format::Bmp, path);
-    ASSERT_EQ(picture.size(), QSize(3, 1));
-    EXPECT_EQ(picture.pixel(0, 0), qRgb(255, 255, 255));
-    EXPECT_EQ(picture.pixel(1, 0), qRgb(136, 0, 0));
-    EXPECT_EQ(picture.pixel(2, 0), qRgb(0, 255, 0));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir.filePath(QStringLiteral("bitfields.bmp"));
+        WriteBytes(path, BmpBitFields(c.bits, c.masks, c.pixels));
+        const QImage picture = Loaded(Format::Bmp, path);
+        ASSERT_EQ(picture.size(), QSize(int(c.pixels.size()), 1));
+        for (int x = 0; x < picture.width(); ++x)
+            EXPECT_EQ(picture.pixel(x, 0), c.expected[size_t(x)]) << x;
+    }
 }
 
 TEST(PublicSuitePictures, ADamagedRleBmpShowsBlackWhereItsRunsDoNotReach) {
