@@ -24,7 +24,7 @@ uint32_t LittleEndian(const unsigned char* p, int size) {
     return value;
 }
 
-// One colour channel of a 16-bit pixel, as its bit mask gives it.
+// One colour channel of a 16- or 32-bit pixel, as its bit mask gives it.
 struct Channel {
     uint32_t mask = 0;
     int shift = 0;
@@ -234,7 +234,7 @@ void ReadRows(const unsigned char* data, size_t size, const Layout& layout, QIma
 
 // Run-length coded rows: a count and a pixel value (RLE4: two indices that
 // alternate), or after a zero count the end of a row (0), of the picture
-// (1), a move right and up (2) or that many indices stored as they are,
+// (1), a move right and on by rows (2) or that many indices stored as they are,
 // padded to two bytes. Runs that reach past the right edge are cut there.
 // False when the data ends before the picture does.
 bool ReadRuns(const unsigned char* data, size_t size, const Layout& layout, QImage& picture) {

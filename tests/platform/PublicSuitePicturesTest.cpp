@@ -2,10 +2,12 @@
 // and terms in its README), and small files made here for the same faults.
 #include "PictureSamples.h"
 #include "PictureTestSupport.h"
+#include "PngRowReader.h"
 
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <png.h>
 #include <tiffio.h>
 
 #include <algorithm>
@@ -103,6 +105,32 @@ TEST(PublicSuitePictures, InterlacedSixteenBitPngsGiveThePixelsOfTheirPlainTwins
             Loaded(Format::Png, DataFile("png/basn") + QLatin1String(kind) + ".png");
         EXPECT_EQ(interlaced.size(), QSize(32, 32));
         EXPECT_EQ(LargestChannelDifference(interlaced, plain), 0);
+    }
+}
+
+// The row reader stands in for the simplified one; on the files both read
+// right (not interlaced) they must agree to the bit, gamma, transparency
+// and the reduction to 8 bits included.
+TEST(PublicSuitePictures, ThePngRowReaderGivesTheSimplifiedReadersPixels) {
+    QTemporaryDir dir;
+    std::vector<QString> files;
+    for (const char* kind : {"0g16", "2c16", "4a16", "6a16"})
+        files.push_back(DataFile("png/basn") + QLatin1String(kind) + ".png");
+    const PngSpec made[] = {{PNG_COLOR_TYPE_GRAY, 16, false, true},
+                            {PNG_COLOR_TYPE_RGB, 16, false, true},
+                            {PNG_COLOR_TYPE_PALETTE, 8, false, true},
+                            {PNG_COLOR_TYPE_GRAY, 2}};
+    for (const PngSpec& spec : made) {
+        files.push_back(dir.filePath(QStringLiteral("made%1.png").arg(files.size())));
+        WriteBytes(files.back(), PngSample(spec));
+    }
+    for (const QString& file : files) {
+        SCOPED_TRACE(file.toStdString());
+        const QByteArray bytes = ReadBytes(file);
+        TBitmap byRows;
+        byRows.SetImage(DecodePngByRows(reinterpret_cast<const unsigned char*>(bytes.constData()),
+                                        size_t(bytes.size()), file));
+        EXPECT_EQ(LargestChannelDifference(byRows.Image(), Loaded(Format::Png, file)), 0);
     }
 }
 
