@@ -197,9 +197,9 @@ TEST(PublicSuitePictures, BmpChannelsOfOtherThanEightBitsReachFullValue) {
 TEST(PublicSuitePictures, ADamagedRleBmpShowsBlackWhereItsRunsDoNotReach) {
     const QString path = DataFile("bmp/b_badrle.bmp");
     const QImage first = Loaded(Format::Bmp, path);
-    // Memory the decoder left alone would differ between two decodes made
-    // after other allocations.
-    std::vector<std::vector<char>> clutter(64, std::vector<char>(size_t(first.sizeInBytes()), 'x'));
+    // Pixels the decoder left alone would show what the memory held before:
+    // the second decode gets memory just filled and freed.
+    std::vector<std::vector<char>>(64, std::vector<char>(size_t(first.sizeInBytes()), 'x'));
     const QImage second = Loaded(Format::Bmp, path);
     EXPECT_EQ(LargestChannelDifference(first, second), 0);
     for (int x = 0; x < 16; ++x)
