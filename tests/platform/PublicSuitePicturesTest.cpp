@@ -73,23 +73,30 @@ QByteArray BmpBitFields(int bits, const std::array<uint32_t, 4>& masks,
     return file + row;
 }
 
-// A one-row CIELab TIFF of 8-bit samples: L* 0..255 for 0..100, a* and b*
-// signed.
-QByteArray LabTiff(const std::vector<std::array<int, 3>>& pixels) {
+// A one-row CIELab TIFF of 8- or 16-bit samples, from L* (0 to 100), a*
+// and b*: with 8 bits L* in 0..255 and a*, b* signed; with 16 bits L* in
+// 0..65535 and a*, b* signed in 1/256 steps.
+QByteArray LabTiff(int bits, const std::vector<std::array<double, 3>>& pixels) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("lab.tif"));
     TIFF* tiff = TIFFOpen(path.toLocal8Bit().constData(), "w");
     TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, uint32_t(pixels.size()));
     TIFFSetField(tiff, TIFFTAG_IMAGELENGTH, 1u);
-    TIFFSetField(tiff, TIFFTAG_BITSPERSAMPLE, 8);
+    TIFFSetField(tiff, TIFFTAG_BITSPERSAMPLE, bits);
     TIFFSetField(tiff, TIFFTAG_SAMPLESPERPIXEL, 3);
     TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_CIELAB);
     TIFFSetField(tiff, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
-    std::vector<unsigned char> row;
+    std::vector<uint8_t> narrow;
+    std::vector<uint16_t> wide;
+    const double lightnessScale = bits == 8 ? 2.55 : 655.35;
+    const double colourScale = bits == 8 ? 1 : 256;
     for (const auto& lab : pixels)
-        for (int sample : lab)
-            row.push_back(static_cast<unsigned char>(sample));
-    TIFFWriteScanline(tiff, row.data(), 0, 0);
+        for (long sample : {std::lround(lab[0] * lightnessScale), std::lround(lab[1] * colourScale),
+                            std::lround(lab[2] * colourScale)}) {
+            narrow.push_back(static_cast<uint8_t>(sample));
+            wide.push_back(static_cast<uint16_t>(sample));
+        }
+    TIFFWriteScanline(tiff, bits == 8 ? static_cast<void*>(narrow.data()) : wide.data(), 0, 0);
     TIFFClose(tiff);
     return ReadBytes(path);
 }
@@ -243,21 +250,28 @@ TEST(PublicSuitePictures, CieLabTiffsShowWhiteAsWhiteAndThePrimariesAsThemselves
     const QImage white = Loaded(Format::Tiff, DataFile("tiff/lab.tif"));
     EXPECT_EQ(LargestChannelDifference(white, Filled(QSize(10, 10), qRgb(255, 255, 255))), 0);
 
-    // The published L*a*b* (D65) of sRGB's black, middle grey and primaries,
-    // rounded to the file's 8-bit steps; the rounding moves a primary by a
-    // few levels (green by 7 in red).
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("primaries.tif"));
-    WriteBytes(path,
-               LabTiff({{0, 0, 0}, {128, 0, 0}, {136, 80, 67}, {224, -86, 83}, {82, 79, -108}}));
-    const QImage picture = Loaded(Format::Tiff, path);
-    ASSERT_EQ(picture.size(), QSize(5, 1));
+    // The published L*a*b* (D65) of sRGB's black, middle grey and primaries.
+    const std::vector<std::array<double, 3>> lab = {{0, 0, 0},
+                                                    {50, 0, 0},
+                                                    {53.2408, 80.0925, 67.2032},
+                                                    {87.7347, -86.1827, 83.1793},
+                                                    {32.2970, 79.1875, -107.8602}};
     const QRgb expected[] = {qRgb(0, 0, 0), qRgb(119, 119, 119), qRgb(255, 0, 0), qRgb(0, 255, 0),
                              qRgb(0, 0, 255)};
-    for (int x = 0; x < 5; ++x) {
-        SCOPED_TRACE(x);
-        EXPECT_LE(
-            LargestChannelDifference(picture.copy(x, 0, 1, 1), Filled(QSize(1, 1), expected[x])),
-            x < 2 ? 1 : 8);
+    // Rounding to 8-bit samples moves a primary by a few levels (green by 7
+    // in red); 16-bit samples keep them within one.
+    for (const auto& [bits, tolerance] : {std::pair{8, 8}, std::pair{16, 1}}) {
+        SCOPED_TRACE(bits);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("primaries.tif"));
+        WriteBytes(path, LabTiff(bits, lab));
+        const QImage picture = Loaded(Format::Tiff, path);
+        ASSERT_EQ(picture.size(), QSize(5, 1));
+        for (int x = 0; x < 5; ++x) {
+            SCOPED_TRACE(x);
+            EXPECT_LE(LargestChannelDifference(picture.copy(x, 0, 1, 1),
+                                               Filled(QSize(1, 1), expected[x])),
+                      x < 2 ? 1 : tolerance);
+        }
     }
 }
