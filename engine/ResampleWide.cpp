@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -19,9 +20,19 @@ typedef int Int8 __attribute__((vector_size(32)));
 constexpr int Lanes = 8;
 
 // A tile's cells as words (blue, green, red, a zero byte), one set per
-// worker. A fixed array rather than a vector: a library template made for
-// these instructions could be linked in for code that runs everywhere.
-thread_local std::uint32_t words[MaxTileCells];
+// worker, made at its first tile. A type of this file's own rather than a
+// vector of words: a library template made for these instructions could be
+// linked in for code that runs everywhere.
+struct TileWords {
+    std::uint32_t at[MaxTileCells];
+};
+
+ENGINE_INLINE std::uint32_t* WorkerWords() {
+    thread_local std::unique_ptr<TileWords> words;
+    if (!words)
+        words = std::make_unique<TileWords>();
+    return words->at;
+}
 
 // The source columns x0 .. x0 + width - 1 of one row as words, the columns
 // beyond the picture repeating its edge pixels as the block gathering does.
@@ -155,7 +166,7 @@ ENGINE_INLINE void StorePixels16(unsigned char* out, int i, int count, __m512i p
 }
 
 // A tile's source area as words.
-ENGINE_INLINE void ConvertArea(const Pass& p, const TileArea& a) {
+ENGINE_INLINE void ConvertArea(const Pass& p, const TileArea& a, std::uint32_t* words) {
     for (int y = 0; y < int(a.height); ++y)
         WordRow(p.srcRows[ClampIndex(int(a.y0) + y, p.srcH - 1)], p.srcW, int(a.x0), int(a.width),
                 words + size_t(y) * size_t(a.width));
@@ -187,7 +198,8 @@ void WideTile(const Pass& p, const ColourShift& shift, const TileScratch& t,
     if (!Buffered(bounds, a))
         return PixelTile<Mode, N>(p, shift, t, firstRow, endRow, first, end);
     const int width = int(a.width);
-    ConvertArea(p, a);
+    std::uint32_t* const words = WorkerWords();
+    ConvertArea(p, a, words);
     const bool shiftOn = shift.Active();
     const int span = end - first;
     for (int row = firstRow, rowAt = 0; row < endRow; ++row, rowAt += span) {
@@ -246,7 +258,8 @@ void NearestWideTile(const Pass& p, const ColourShift& shift, const TileScratch&
     const TileArea a = AreaOf<1>(bounds);
     if (!Buffered(bounds, a))
         return PixelTile<0, 1>(p, shift, t, firstRow, endRow, first, end);
-    ConvertArea(p, a);
+    std::uint32_t* const words = WorkerWords();
+    ConvertArea(p, a, words);
     const __m512i x0 = _mm512_set1_epi32(int(a.x0)), y0 = _mm512_set1_epi32(int(a.y0));
     const __m512i width = _mm512_set1_epi32(int(a.width));
     const bool shiftOn = shift.Active();

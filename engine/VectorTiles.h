@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <utility>
 
 namespace {
@@ -31,8 +32,15 @@ struct TileScratch {
 };
 
 // Two per worker: the tile being summed and the next, whose points are
-// worked out ahead so that its source pixels can be fetched meanwhile.
-thread_local TileScratch scratch[2];
+// worked out ahead so that its source pixels can be fetched meanwhile. Made
+// at a worker's first tile, so that threads that never render carry none of
+// it in their thread-local storage.
+ENGINE_INLINE TileScratch* WorkerScratch() {
+    thread_local std::unique_ptr<TileScratch[]> scratch;
+    if (!scratch)
+        scratch = std::make_unique<TileScratch[]>(2);
+    return scratch.get();
+}
 
 // The limited source points of the tile's pixels, four at a time, each lane
 // with the arithmetic of Pass::LimitedPoint, and the smallest and largest of
@@ -139,6 +147,7 @@ ENGINE_INLINE bool Buffered(const TileBounds& b, const TileArea& a) {
 template <int N, class D, class I, class TileFn>
 void ForEachTileAhead(const Pass& p, TileFn&& tileFn) {
     ForEachBand(p.dstH, TileSide, [&](int firstRow, int endRow) {
+        TileScratch* scratch = WorkerScratch();
         TileScratch* now = &scratch[0];
         TileScratch* next = &scratch[1];
         auto ahead = [&](TileScratch& t, int first) {
