@@ -2,9 +2,10 @@
 // each, every lane doing exactly the scalar arithmetic of the one-pixel
 // resampler (the same weights, products and sums in the same order, no fused
 // multiply-add), so the bytes equal those of CnvZom. Across pixels the
-// weights of a window are a handful of lane-wise operations, and a block
-// cell of eight pixels is one gather from the tile's cells, held as the
-// three bytes of a pixel in a word.
+// weights of a window are a handful of lane-wise operations, and two
+// neighbouring block cells of eight pixels are one gather from the tile's
+// cells, each held as the three bytes of a pixel in a word. Built for AVX-512
+// F, BW, DQ and VL; runs only where WidestVectorForm found them.
 #include "VectorPasses.h"
 #include "VectorTiles.h"
 
@@ -62,6 +63,12 @@ ENGINE_INLINE Double8 Splat8(double x) {
     return Double8{} + x;
 }
 
+// Eight ints as doubles, exactly, in one instruction (the compiler's own
+// conversion goes by halves).
+ENGINE_INLINE Double8 ToDoubles(Int8 v) {
+    return Double8(_mm512_cvtepi32_pd(__m256i(v)));
+}
+
 // |v|, clearing the sign bit as fabs does.
 ENGINE_INLINE Double8 Abs(Double8 v) {
     return Double8(_mm512_abs_pd(__m512d(v)));
@@ -70,7 +77,7 @@ ENGINE_INLINE Double8 Abs(Double8 v) {
 // The kernel weight of the cells at the given positions for the coordinates
 // s, lane by lane as KernelWeight of |cell - s|.
 template <int Mode, int N> ENGINE_INLINE Double8 WeightOf(Int8 cell, Double8 s) {
-    const Double8 x = Abs(Double8(_mm512_cvtepi32_pd(__m256i(cell))) - s);
+    const Double8 x = Abs(ToDoubles(cell) - s);
     if constexpr (Mode == 3 || Mode == 4) {
         const auto& table = Mode == 3 ? Lanczos2Table : Lanczos3Table;
         const __m256i index = _mm512_cvttpd_epi32(__m512d(x * 100.0));
@@ -97,16 +104,6 @@ struct Sums {
     Double8 blue = Splat8(0.0), green = Splat8(0.0), red = Splat8(0.0);
 };
 
-// Adds cells k in [K0, K0 + KN) times l in [L0, L0 + LN) of the blocks, row
-// by row, each with weight wx[l] * wy[k], to the sums. Leaving out rows or
-// columns whose weights are all 0 changes no sum (a product 0 added leaves it
-// as it is, up to the sign of a zero sum, which makes the same byte).
-// Eight ints as doubles, exactly, in one instruction (the compiler's own
-// conversion goes by halves).
-ENGINE_INLINE Double8 ToDoubles(Int8 v) {
-    return Double8(_mm512_cvtepi32_pd(__m256i(v)));
-}
-
 ENGINE_INLINE void AddCell(Int8 cell, const Double8& w, Sums& s) {
     const Int8 bytes = Int8{} + 255;
     // The word's top byte is 0, so red needs no mask.
@@ -115,6 +112,10 @@ ENGINE_INLINE void AddCell(Int8 cell, const Double8& w, Sums& s) {
     s.blue = s.blue + ToDoubles(cell & bytes) * w;
 }
 
+// Adds cells k in [K0, K0 + KN) times l in [L0, L0 + LN) of the blocks, row
+// by row, each with weight wx[l] * wy[k], to the sums. Leaving out rows or
+// columns whose weights are all 0 changes no sum (a product 0 added leaves it
+// as it is, up to the sign of a zero sum, which makes the same byte).
 template <int N, int K0, int KN, int L0, int LN>
 ENGINE_INLINE void AddCells(const std::uint32_t* cells, Int8 first, int width,
                             const Double8 (&wx)[N], const Double8 (&wy)[N], Sums& s) {
