@@ -112,4 +112,8 @@ void TSDIAppForm::WireEvents() {
     // ---- Stepping, slide show, deleting ----------------------------------------
 
     // ---- Output ------------------------------------------------------------------
+    FileSave1->OnExecute = run(&TSDIAppForm::FileSave1Execute);
+    FileSave2->OnExecute = run(&TSDIAppForm::FileSave2Execute);
+    Clipout->OnExecute = run(&TSDIAppForm::ClipoutExecute);
+    FilePrint1->OnExecute = run(&TSDIAppForm::FilePrint1Execute);
 }

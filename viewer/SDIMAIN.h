@@ -145,6 +145,12 @@ public:
     // ---- Stepping, slide show, deleting ------------------------------------
 
     // ---- Output: saving, printing, clipboard out ---------------------------
+    // (output/FileSave.cpp, ClipboardOut.cpp, PrintOut.cpp; each refused
+    // while the slide show runs)
+    void FileSave1Execute();   // the displayed picture, one file
+    void FileSave2Execute();   // a series of turned pictures into a folder
+    void ClipoutExecute();     // the output picture onto the clipboard
+    void FilePrint1Execute();  // the output picture printed, fitted to the page
 
 private:
     void CreateComponents();     // FormComponents.cpp
@@ -226,3 +232,8 @@ QString ComTimeText(const TTimeSpan& elapsed);  // the caption part for a render
 QString ZoomText(double percent);               // the zoom edit's text, as "100%"
 void DebugOpen(int kind, int mode);
 void DebugPrint(int callerTag);
+
+// ---- Output tasks (output/FileSave.cpp) ---------------------------------------
+// One save task: mode 2 saves a series of turned pictures into a folder of
+// their own, any other mode the displayed picture as one file.
+void FileSave(int mode);

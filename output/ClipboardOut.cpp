@@ -1,0 +1,28 @@
+// Putting the output picture on the desktop clipboard.
+#include "OutputTask.h"
+#include "Unit2.h"
+
+#include "SDIMAIN.h"
+#include "SourceType.h"
+
+void TSDIAppForm::ClipoutExecute() {
+    if (!DispOnece)
+        return;
+    if (RefusedDuringSlideShow(
+            QStringLiteral("スライドショー実行中は画像のクリップボードへの出力ができません。")))
+        return;
+    OutputStatus(QStringLiteral(" 出力中"));
+    DispForm2(4);
+    if (ModalOK) {
+        RunRestoringView(12, [] {
+            OutFile = ClipBoardName;
+            Form2Deg = fltdeg;
+            ImgDisp(-1, 11);
+            ImgOut(OutFile);
+        });
+        ImgDisp(0, 12);
+    }
+    OutputStatus(QString());
+    OutputMessage(ModalOK ? QStringLiteral("画像ファイルのクリップボードへの出力が終りました。")
+                          : QStringLiteral("画像ファイルはクリップボードへの出力しませんでした。"));
+}

@@ -1,0 +1,30 @@
+#pragma once
+// What the output tasks of the main window (save, series, clipboard, print)
+// share: their message boxes, the slide-show refusal, the status label, and
+// the closing steps that also run when a write, the clipboard or the printer
+// fails.
+#include "SDIMAIN.h"
+
+#include <QString>
+
+// A message of an output task: owner the main window, caption "確認", OK only.
+void OutputMessage(const QString& text);
+// A question of an output task, Yes and No with the question icon; true on Yes.
+bool OutputQuestion(const QString& text);
+// True, after telling the user with text, while the slide show runs.
+bool RefusedDuringSlideShow(const QString& text);
+// The main window's status label.
+void OutputStatus(const QString& text);
+
+// Runs the steps of a task from its output render on. Should they raise, the
+// view is redrawn from the display settings (render caller redrawTag) and the
+// status label emptied before the error goes on to the default error box.
+template <class Steps> void RunRestoringView(int redrawTag, Steps&& steps) {
+    try {
+        steps();
+    } catch (...) {
+        ImgDisp(0, redrawTag);
+        OutputStatus(QString());
+        throw;
+    }
+}
