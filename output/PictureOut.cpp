@@ -17,10 +17,9 @@
 
 namespace {
 
-// The picture object that writes one format, set up from the settings and
-// holding its own copy of the picture. The copy is the only one ImgOut takes:
-// the format classes are bitmaps themselves, so a second copy in between
-// would only add to the memory a large frame needs while it is written.
+// The picture object that writes one format, set up from the settings. The
+// format classes are bitmaps themselves; the writer holds the picture it
+// writes without a copy of its pixels.
 std::unique_ptr<TBitmap> FormatWriter(SourceType type) {
     switch (type) {
     case SrcJpg: {
@@ -58,7 +57,9 @@ void ImgOut(const QString& file) {
         return;
     }
     const std::unique_ptr<TBitmap> writer = FormatWriter(type);
-    writer->Assign(rendered);
+    // The writer only reads the picture: it shares the rendered pixels
+    // instead of copying a frame that may hold 300 MB.
+    writer->SetImage(rendered->Image());
     writer->SaveToFile(file);
 }
 

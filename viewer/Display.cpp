@@ -199,6 +199,10 @@ void ImgDisp(int dispMode, int callerTag) {
     // instead of paying for fresh pages of a frame that may be 300 MB.
     static TBitmap frameA, frameB;
     for (TBitmap* frame : {&frameA, &frameB}) {
+        // A frame of another size goes before the new one is taken (its
+        // pixels would only be overwritten), so no frame lives twice.
+        if (frame->Width() != xsizeI || frame->Height() != ysizeI)
+            frame->SetSize(0, 0);
         frame->SetSize(xsizeI, ysizeI);
         frame->SetPixelFormat(pf24bit);
     }
@@ -218,7 +222,14 @@ void ImgDisp(int dispMode, int callerTag) {
 
     ResizeWindow(form);
     form->Image1->SetSize(xsizeI, ysizeI);
-    form->Image1->Picture()->Assign(result);
+    // An output frame (up to 300 MB) goes to Image1 without a copy: the
+    // output task writes it and lets it go before its next render, which
+    // then reuses the frame. The view takes a copy, so that the next redraw
+    // writes into frames that nothing else holds.
+    if (display)
+        form->Image1->Picture()->Assign(result);
+    else
+        form->Image1->Picture()->Share(result);
 
     form->Edit_ZC->SetText(ZoomText(ratio));
     form->Edit_W->SetText(IntToStr(xsizeI));
