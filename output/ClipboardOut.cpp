@@ -14,13 +14,13 @@ void TSDIAppForm::ClipoutExecute() {
     OutputStatus(QStringLiteral(" 出力中"));
     DispForm2(4);
     if (ModalOK) {
-        RunRestoringView(12, [] {
+        RunRestoringView(RenderCaller::ClipoutRedraw, [] {
             OutFile = ClipBoardName;
             Form2Deg = fltdeg;
-            ImgDisp(-1, 11);
+            ImgDisp(-1, RenderCaller::ClipoutExecute);
             ImgOut(OutFile);
         });
-        ImgDisp(0, 12);
+        ImgDisp(0, RenderCaller::ClipoutRedraw);
     }
     OutputStatus(QString());
     OutputMessage(ModalOK ? QStringLiteral("画像ファイルのクリップボードへの出力が終りました。")

@@ -84,7 +84,7 @@ int WritePictures(const SaveTarget& t) {
         if (!t.series && !t.overwrite)
             continue;
         Form2Set();
-        ImgDisp(-1, t.series ? 9 : 8);
+        ImgDisp(-1, t.series ? RenderCaller::FileSaveSeries : RenderCaller::FileSaveOne);
         ImgOut(OutFile);
         // Image1 holds the output frame itself; letting it go now lets the
         // next render write into that frame instead of taking another.
@@ -147,11 +147,11 @@ void FileSave(int mode) {
     int written = 0;
     {
         const SaveLog log(mode);
-        RunRestoringView(10, [&] { written = WritePictures(t); });
+        RunRestoringView(RenderCaller::FileSaveRedraw, [&] { written = WritePictures(t); });
     }
     OutFile = GetOutFile(t.filterIndex, t.name);
     Form2Deg = fltdeg;
-    ImgDisp(0, 10);
+    ImgDisp(0, RenderCaller::FileSaveRedraw);
     OutputStatus(QString());
     OutputMessage(ResultText(t, written));
 }

@@ -31,15 +31,18 @@ struct TaskLayout {
     int outerHeight;
 };
 
-// Tasks 1 to 4: save one picture, save a series, print, clipboard.
+// Tasks 1 to 4: save one picture, save a series, print, clipboard. The print
+// layout is 10 pixels taller than designed, for the second line of its note.
 constexpr TaskLayout kTaskLayouts[] = {
     {u"保存設定", true, false, false, 250, 120, 195},
     {u"回転角複数保存設定", true, true, false, 250, 185, 260},
-    {u"印刷設定", false, false, true, 145, 260, 335},
+    {u"印刷設定", false, false, true, 145, 260, 345},
     {u"クリップボード出力設定", false, false, false, 250, 120, 195},
 };
 
 void LayOutForTask(TForm2* form, int task) {
+    // The output tasks pass 1 to 4; anything else gets the nearest layout
+    // instead of a read past the table.
     const TaskLayout& layout = kTaskLayouts[std::clamp(task, 1, 4) - 1];
     form->setWindowTitle(QString::fromUtf16(layout.caption));
     form->GroupBox_Compress->SetVisible(layout.compress);
@@ -84,6 +87,13 @@ void SetSizeHints(TForm2* form, bool specified) {
 
 }  // namespace
 
+// The form (app/Unit2.ui) places every control at fixed bounds. Its style
+// sheet draws each group's frame from the middle of the group's title, so
+// that the controls at the top of a group sit inside the frame, and names
+// the font size again, since a style sheet stops the form's font reaching
+// the controls inside the groups. Wider than designed, so that no Japanese
+// text is cut: the angle-step row, the print methods and their group; the
+// print note runs over two lines.
 TForm2::TForm2(QWidget* owner) : QDialog(owner) {
     Form2 = this;
     setupUi(this);

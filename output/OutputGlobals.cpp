@@ -3,15 +3,16 @@
 
 TForm2* Form2 = nullptr;
 
-int Form2Jpeg = 80;
-int Form2Png = 6;
-int Form2Num = 5;
-double Form2Step = 15.0;
-int Form2Xsize = 0;
-int Form2Ysize = 0;
-double Form2Deg = 0.0;
-bool SizeSiTei = false;
-bool ModalOK = false;
+// Start values: InitOutputGlobals.
+int Form2Jpeg;
+int Form2Png;
+int Form2Num;
+double Form2Step;
+int Form2Xsize;
+int Form2Ysize;
+double Form2Deg;
+bool SizeSiTei;
+bool ModalOK;
 
 const int Form2MinJpeg = 1, Form2MaxJpeg = 100;
 const int Form2MinPng = 0, Form2MaxPng = 9;
@@ -20,6 +21,7 @@ const double MinDlt = -90.0, MaxDlt = 90.0;
 const int MinXsize = 8, MaxXsize = 10000;
 const int MinYsize = 8, MaxYsize = 10000;
 
+// Form2 is left alone: the dialog sets and clears it itself.
 void InitOutputGlobals() {
     Form2Jpeg = 80;
     Form2Png = 6;
@@ -31,6 +33,3 @@ void InitOutputGlobals() {
     SizeSiTei = false;
     ModalOK = false;
 }
-
-// Runs before main(), as the unit's static initialisation.
-static const bool outputGlobalsReady = (InitOutputGlobals(), true);

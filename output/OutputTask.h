@@ -17,13 +17,13 @@ bool RefusedDuringSlideShow(const QString& text);
 void OutputStatus(const QString& text);
 
 // Runs the steps of a task from its output render on. Should they raise, the
-// view is redrawn from the display settings (render caller redrawTag) and the
+// view is redrawn from the display settings (render caller redraw) and the
 // status label emptied before the error goes on to the default error box.
-template <class Steps> void RunRestoringView(int redrawTag, Steps&& steps) {
+template <class Steps> void RunRestoringView(RenderCaller redraw, Steps&& steps) {
     try {
         steps();
     } catch (...) {
-        ImgDisp(0, redrawTag);
+        ImgDisp(0, redraw);
         OutputStatus(QString());
         throw;
     }

@@ -17,9 +17,7 @@
 
 namespace {
 
-// The picture object that writes one format, set up from the settings. The
-// format classes are bitmaps themselves; the writer holds the picture it
-// writes without a copy of its pixels.
+// The picture object that writes one format, set up from the settings.
 std::unique_ptr<TBitmap> FormatWriter(SourceType type) {
     switch (type) {
     case SrcJpg: {
@@ -56,9 +54,10 @@ void ImgOut(const QString& file) {
                     QStringLiteral("確認"), MB_OK);
         return;
     }
+    // The writer holds the picture as a value of its own, shared with Image1
+    // until either side changes it: a frame of 10000 x 10000 is 300 MB, and
+    // the encoders need memory of their own beside it.
     const std::unique_ptr<TBitmap> writer = FormatWriter(type);
-    // The writer only reads the picture: it shares the rendered pixels
-    // instead of copying a frame that may hold 300 MB.
     writer->SetImage(rendered->Image());
     writer->SaveToFile(file);
 }

@@ -41,7 +41,7 @@ namespace {
 void PrintOutputPicture() {
     TPrinter* printer = Printer();
     Form2Deg = fltdeg;
-    ImgDisp(-1, 27);
+    ImgDisp(-1, RenderCaller::FilePrint1Execute);
     // The picture is drawn straight from Image1: nothing changes it while
     // the job runs, so a copy of a frame that may hold 300 MB buys nothing.
     const TBitmap* picture = SDIAppForm->Image1->Picture()->Bitmap();
@@ -69,8 +69,8 @@ void TSDIAppForm::FilePrint1Execute() {
     DispForm2(3);
     bool printed = false;
     if (ModalOK && PrintDialog1->Execute()) {
-        RunRestoringView(28, PrintOutputPicture);
-        ImgDisp(0, 28);
+        RunRestoringView(RenderCaller::FilePrint1Redraw, PrintOutputPicture);
+        ImgDisp(0, RenderCaller::FilePrint1Redraw);
         printed = true;
     }
     OutputStatus(QString());

@@ -64,8 +64,8 @@ private:
 };
 
 // ---- The unit's globals ---------------------------------------------------
-// They live for the whole run, start from InitOutputGlobals and are never
-// stored between runs.
+// They live for the whole run, start from the values InitOutputGlobals gives
+// them and are never stored between runs.
 
 extern TForm2* Form2;  // the one settings dialog, created at start-up
 
@@ -88,7 +88,7 @@ extern const int MinXsize, MaxXsize;          // 8, 10000
 extern const int MinYsize, MaxYsize;          // 8, 10000
 
 // Sets every output setting to its start value (not Form2, which the dialog
-// itself sets). Runs at start-up.
+// itself sets); called at start-up.
 void InitOutputGlobals();
 
 // ---- Writing (PictureOut.cpp) ----------------------------------------------

@@ -131,7 +131,7 @@ TEST_F(TaskTest, ASeriesWritesEachAngleOnceUnderItsPaddedName) {
         const std::vector<Logged> renders = ReadLog(folder + QStringLiteral("/debug.txt"));
         ASSERT_EQ(renders.size(), c.angles.size());
         for (size_t i = 0; i < renders.size(); ++i) {
-            EXPECT_EQ(renders[i].tag, 9);
+            EXPECT_EQ(renders[i].tag, int(RenderCaller::FileSaveSeries));
             EXPECT_NEAR(renders[i].angle, c.angles[i], 1e-6);
         }
         EXPECT_EQ(script.MessageTexts().last(), SeriesSaved(folder));
@@ -329,7 +329,7 @@ TEST_F(TaskTest, AFailedWriteEndsTheSeriesButRedrawsAndKeepsWhatWasWritten) {
     // The picture is shown at zoom 100 in frames that take its turned size,
     // so the picture at 45 degrees is twice as large as the one at 0.
     Boxes(false, true, false);
-    ImgDisp(0, 0);
+    ImgDisp(0, RenderCaller::AdjExecute);
     Form2Step = 45;
     Form2Num = 3;
 

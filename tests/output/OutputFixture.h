@@ -15,14 +15,8 @@
 #include <memory>
 
 struct OutputTest : MainWindowTest {
-    OutputTest() {
-        InitOutputGlobals();
-        dialog = std::make_unique<TForm2>(form.get());
-    }
-    ~OutputTest() override {
-        dialog.reset();
-        InitOutputGlobals();
-    }
+    OutputTest() { dialog = std::make_unique<TForm2>(form.get()); }
+    ~OutputTest() override { dialog.reset(); }
 
     // Puts a w x h picture into Image1, as an output render leaves it:
     // pixel (x, y) has blue 3x, green 5y and red x + y (each modulo 256).

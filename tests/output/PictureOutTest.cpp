@@ -1,13 +1,12 @@
 // Writing the rendered picture by file extension, or to the clipboard.
 #include "OutputFixture.h"
 
+// The five picture classes and the JPEG quantisation table.
+#include "../platform/PictureTestSupport.h"
+
 #include "Clipboard.h"
 #include "Exception.h"
-#include "GifImage.h"
-#include "JpegImage.h"
 #include "MessageBox.h"
-#include "PngImage.h"
-#include "WicImage.h"
 
 #include <QSet>
 
@@ -47,12 +46,6 @@ int LargestDifference(const TBitmap& a, const TBitmap& b) {
         for (int i = 0; i < 3 * a.Width(); ++i)
             largest = std::max(largest, std::abs(a.ScanLine(y)[i] - b.ScanLine(y)[i]));
     return largest;
-}
-
-// The 64 entries of the first quantisation table of a JPEG file.
-QByteArray FirstQuantisationTable(const QByteArray& jpeg) {
-    const qsizetype at = jpeg.indexOf(QByteArray("\xFF\xDB", 2));
-    return at < 0 ? QByteArray() : jpeg.mid(at + 5, 64);
 }
 
 }  // namespace
@@ -112,7 +105,9 @@ TEST_F(OutputTest, TheExtensionOfTheFileNameChoosesTheFormat) {
 }
 
 TEST_F(OutputTest, ClipBoardInAnyLetterCasePutsThePictureOnTheClipboard) {
+    // A file named ClipBoard would land in the current folder.
     QTemporaryDir dir;
+    const QString previousFolder = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(dir.path()));
     for (const char* name : {"ClipBoard", "CLIPBOARD", "clipboard"}) {
         SCOPED_TRACE(name);
@@ -126,7 +121,7 @@ TEST_F(OutputTest, ClipBoardInAnyLetterCasePutsThePictureOnTheClipboard) {
     }
     EXPECT_TRUE(EntriesOf(dir.path()).isEmpty());
     EXPECT_TRUE(script.Shown().empty());
-    QDir::setCurrent(QDir::homePath());
+    QDir::setCurrent(previousFolder);
 }
 
 TEST_F(OutputTest, GetOutFileAppendsTheExtensionOfTheFileType) {

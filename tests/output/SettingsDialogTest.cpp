@@ -70,16 +70,21 @@ TEST_F(OutputTest, AngleStepClampsWithItsToleranceAndShowsTwoDecimals) {
         EXPECT_EQ(Form2Step, 90.0);
         EXPECT_EQ(f.Edit_R2->Text(), QStringLiteral("90.00"));
 
-        Form2Step = -90.0;
+        // From 15 the arrows reach -89.99 a rounding error below it: -55,
+        // -60, -59.99, then three tens down.
+        Form2Step = 15.0;
+        Down(f.SpinButton_S4, 7);
+        Down(f.SpinButton_S3, 5);
         Up(f.SpinButton_S1);
-        const double nearLimit = -90.0 + 0.01;
-        EXPECT_EQ(Form2Step, nearLimit);
+        Down(f.SpinButton_S4, 3);
         EXPECT_EQ(f.Edit_R2->Text(), QStringLiteral("-89.99"));
-        // Within 0.001 of the limit the sum stays as computed ...
+        // Less than 0.001 beyond the limit the sum stays as computed ...
+        const double computed = Form2Step - 0.01;
+        ASSERT_LT(computed, -90.0);
         Down(f.SpinButton_S1);
-        EXPECT_EQ(Form2Step, nearLimit - 0.01);
+        EXPECT_EQ(Form2Step, computed);
         EXPECT_EQ(f.Edit_R2->Text(), QStringLiteral("-90.00"));
-        // ... beyond it the limit itself is taken.
+        // ... further beyond it the limit itself is taken.
         Down(f.SpinButton_S1);
         EXPECT_EQ(Form2Step, -90.0);
         EXPECT_EQ(f.Edit_R2->Text(), QStringLiteral("-90.00"));
@@ -196,7 +201,7 @@ TEST_F(OutputTest, EachTaskShowsItsOwnGroups) {
     } cases[] = {
         {1, u"保存設定", true, false, false, 250, 120, 195},
         {2, u"回転角複数保存設定", true, true, false, 250, 185, 260},
-        {3, u"印刷設定", false, false, true, 145, 260, 335},
+        {3, u"印刷設定", false, false, true, 145, 260, 345},
         {4, u"クリップボード出力設定", false, false, false, 250, 120, 195},
     };
     for (const auto& c : cases) {
@@ -283,7 +288,7 @@ TEST_F(OutputTest, FullIsTurnedOffAndTheViewRedrawnBeforeTheDisplayedSizeIsTaken
     LoadTestPicture(300, 200);
     CurrentFile = QStringLiteral("/pictures/pattern.png");
     Boxes(true, false, true);
-    ImgDisp(6, 2);
+    ImgDisp(6, RenderCaller::ImgGetSub);
     const int fullW = xsizeI, fullH = ysizeI;
     ASSERT_NE(fullW * 200, fullH * 300) << "the Full frame has the picture's proportions";
     SetBox(form->CheckBox_Adj, true);
@@ -307,7 +312,7 @@ TEST_F(OutputTest, TheOutputRenderHasTheFrameTheDialogSet) {
     Boxes(true, false, false);
     xsizeI = 250;
     ysizeI = 150;
-    ImgDisp(6, 2);
+    ImgDisp(6, RenderCaller::ImgGetSub);
     const struct {
         const char* option;
         std::function<void(TForm2&)> choose;
@@ -332,12 +337,12 @@ TEST_F(OutputTest, TheOutputRenderHasTheFrameTheDialogSet) {
         ASSERT_TRUE(ModalOK);
         for (const double angle : {0.0, 90.0}) {
             Form2Deg = angle;
-            ImgDisp(-1, 11);
+            ImgDisp(-1, RenderCaller::ClipoutExecute);
             const bool turned = angle == 90.0;
             EXPECT_EQ(Rendered()->Width(), turned ? c.height : c.width) << angle;
             EXPECT_EQ(Rendered()->Height(), turned ? c.width : c.height) << angle;
             EXPECT_EQ(xsizeI, 250);  // the view's frame comes back
         }
-        ImgDisp(0, 12);
+        ImgDisp(0, RenderCaller::ClipoutRedraw);
     }
 }

@@ -18,7 +18,7 @@ struct TaskTest : OutputTest {
         Boxes(false, false, false);
         xsizeI = 100;
         ysizeI = 50;
-        ImgDisp(2, 2);
+        ImgDisp(2, RenderCaller::ImgGetSub);
     }
 
     // The next showing of the settings dialog is closed with its OK button.

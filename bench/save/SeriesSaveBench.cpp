@@ -55,6 +55,9 @@ void FillPicture(TBitmap* bitmap) {
 // Full on), and the settings dialog.
 struct ShownPicture {
     ShownPicture() {
+        InitEngineGlobals();
+        InitMainGlobals();
+        InitOutputGlobals();
         form = std::make_unique<TSDIAppForm>();
         dialog = std::make_unique<TForm2>(form.get());
         form->show();
@@ -67,7 +70,7 @@ struct ShownPicture {
     // The first display after a load.
     void Redisplay() {
         form->CheckBox_Full->SetChecked(true);
-        ImgDisp(6, 2);
+        ImgDisp(6, RenderCaller::ImgGetSub);
     }
     std::unique_ptr<TSDIAppForm> form;
     std::unique_ptr<TForm2> dialog;
@@ -157,7 +160,7 @@ void SeriesSave(benchmark::State& state) {
                 Form2Deg = i * 15.0;
                 Form2Set();
                 clock.start();
-                ImgDisp(-1, 9);
+                ImgDisp(-1, RenderCaller::FileSaveSeries);
                 renderS += clock.nsecsElapsed() / 1e9;
                 clock.start();
                 ImgOut(file);
