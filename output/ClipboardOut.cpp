@@ -6,12 +6,10 @@
 #include "SourceType.h"
 
 void TSDIAppForm::ClipoutExecute() {
-    if (!DispOnece)
+    if (!BeginOutputTask(
+            QStringLiteral("スライドショー実行中は画像のクリップボードへの出力ができません。"),
+            QStringLiteral(" 出力中")))
         return;
-    if (RefusedDuringSlideShow(
-            QStringLiteral("スライドショー実行中は画像のクリップボードへの出力ができません。")))
-        return;
-    OutputStatus(QStringLiteral(" 出力中"));
     DispForm2(4);
     if (ModalOK) {
         RunRestoringView(RenderCaller::ClipoutRedraw, [] {

@@ -119,12 +119,9 @@ bool ChooseTarget(SaveTarget& t) {
 }  // namespace
 
 void FileSave(int mode) {
-    if (!DispOnece)
+    if (!BeginOutputTask(QStringLiteral("スライドショー実行中は画像ファイルの保存ができません。"),
+                         QStringLiteral(" 保存中")))
         return;
-    if (RefusedDuringSlideShow(
-            QStringLiteral("スライドショー実行中は画像ファイルの保存ができません。")))
-        return;
-    OutputStatus(QStringLiteral(" 保存中"));
     DispForm2(mode);
     SaveTarget t;
     if (!ModalOK || !ChooseTarget(t)) {

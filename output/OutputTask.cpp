@@ -25,3 +25,10 @@ bool RefusedDuringSlideShow(const QString& text) {
 void OutputStatus(const QString& text) {
     SDIAppForm->Label_S->SetCaption(text);
 }
+
+bool BeginOutputTask(const QString& refusal, const QString& status) {
+    if (!DispOnece || RefusedDuringSlideShow(refusal))
+        return false;
+    OutputStatus(status);
+    return true;
+}

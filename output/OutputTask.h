@@ -15,6 +15,10 @@ bool OutputQuestion(const QString& text);
 bool RefusedDuringSlideShow(const QString& text);
 // The main window's status label.
 void OutputStatus(const QString& text);
+// The start of the save and clipboard tasks: nothing happens before a picture
+// has been shown, and the slide show refuses them with refusal; otherwise
+// the status label shows status and the task goes on (true).
+bool BeginOutputTask(const QString& refusal, const QString& status);
 
 // Runs the steps of a task from its output render on. Should they raise, the
 // view is redrawn from the display settings (render caller redraw) and the

@@ -10,9 +10,7 @@
 // output frame, 10000 x 10000 (the picture then takes 10000 x 6666 of it),
 // reporting the peak memory the task adds to the source and the view; the
 // count must not change it.
-//
-// Runs on the offscreen platform with a 1920 x 1080 screen unless
-// QT_QPA_PLATFORM says otherwise.
+#include "DesktopBench.h"
 #include "DialogScript.h"
 #include "MessageBox.h"
 #include "SDIMAIN.h"
@@ -24,7 +22,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QTemporaryFile>
 
 #include <benchmark/benchmark.h>
 
@@ -35,21 +32,6 @@
 #include <vector>
 
 namespace {
-
-constexpr int PictureWidth = 6000;
-constexpr int PictureHeight = 4000;
-
-void FillPicture(TBitmap* bitmap) {
-    bitmap->SetSize(PictureWidth, PictureHeight);
-    for (int y = 0; y < PictureHeight; ++y) {
-        unsigned char* row = bitmap->ScanLine(y);
-        for (int x = 0; x < PictureWidth; ++x) {
-            row[3 * x] = static_cast<unsigned char>(x * 7 + y);
-            row[3 * x + 1] = static_cast<unsigned char>(y * 3);
-            row[3 * x + 2] = static_cast<unsigned char>(x ^ y);
-        }
-    }
-}
 
 // The window with the picture displayed as a load leaves it (Fit, Adj and
 // Full on), and the settings dialog.
@@ -218,16 +200,5 @@ BENCHMARK(LargestFrameSave)->Arg(1)->Arg(4)->Iterations(1)->Unit(benchmark::kSec
 }  // namespace
 
 int main(int argc, char** argv) {
-    QTemporaryFile screens;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && screens.open()) {
-        screens.write(R"({"screens":[{"name":"desktop","x":0,"y":0,"width":1920,"height":1080,)"
-                      R"("logicalDpi":96,"logicalBaseDpi":96,"dpr":1}]})");
-        screens.flush();
-        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screens.fileName().toUtf8());
-    }
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunDesktopBenchmarks(argc, argv);
 }
