@@ -8,7 +8,6 @@
 #include "FileSystem.h"
 #include "FolderListing.h"
 #include "SDIMAIN.h"
-#include "SourceType.h"
 #include "StringList.h"
 #include "SysUtils.h"
 
@@ -79,9 +78,10 @@ int WritePictures(const SaveTarget& t) {
         Form2Deg = SeriesAngle(i, Form2Step, fltdeg);
         OutFile = t.series ? SeriesFileName(OutDir, t.name, Form2Deg) : t.name;
         OutFile = GetOutFile(t.filterIndex, OutFile);
-        if (t.series && FileExists(OutFile) && !t.overwrite)
-            continue;
-        if (!t.series && !t.overwrite)
+        // A series writes a new file always and an existing one under
+        // overwrite; a single save as its question allowed.
+        const bool allowed = t.overwrite || (t.series && !FileExists(OutFile));
+        if (!allowed)
             continue;
         Form2Set();
         ImgDisp(-1, t.series ? RenderCaller::FileSaveSeries : RenderCaller::FileSaveOne);

@@ -222,10 +222,10 @@ void ImgDisp(int dispMode, RenderCaller caller) {
 
     ResizeWindow(form);
     form->Image1->SetSize(xsizeI, ysizeI);
-    // An output frame (up to 300 MB) goes to Image1 without a copy: the
-    // output task writes it and lets it go before its next render, which
-    // then reuses the frame. The view takes a copy, so that the next redraw
-    // writes into frames that nothing else holds.
+    // An output frame (up to 300 MB) goes to Image1 without a copy, for the
+    // output task to write; a series lets it go after each write, so that its
+    // next render reuses the frame. The view takes a copy, so that the next
+    // redraw writes into frames that nothing else holds.
     if (display)
         form->Image1->Picture()->Assign(result);
     else
