@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 const QString ClipDone = QStringLiteral("画像ファイルのクリップボードへの出力が終りました。");
@@ -45,6 +47,18 @@ QRect InkedRect(const QImage& page) {
                 inked |= QRect(x, y, 1, 1);
         }
     return inked;
+}
+
+// Width and height of the one picture in a PDF, as pdfimages lists it.
+QSize PdfPictureSize(const QString& pdf) {
+    QProcess list;
+    list.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
+    list.waitForFinished();
+    const QStringList lines = QString::fromUtf8(list.readAllStandardOutput()).split(u'\n');
+    if (lines.size() < 3)
+        return QSize();
+    const QStringList fields = lines[2].simplified().split(u' ');
+    return fields.size() > 4 ? QSize(fields[3].toInt(), fields[4].toInt()) : QSize();
 }
 
 QString PdfTitle(const QString& pdf) {
@@ -153,8 +167,14 @@ TEST_F(TaskTest, EachPrintMethodDrawsItsRectangleAtTheTopLeftOfThePrintableArea)
         const QRect paper = printer.pageLayout().fullRectPixels(res);
         ASSERT_EQ(area.width(), Printer()->PageWidth());
         ASSERT_EQ(area.height(), Printer()->PageHeight());
-        const TRect rect = PrintRect(PrintMethod(m), 1000, 500, area.width(), area.height());
-        const QRect drawn = QRect(area.topLeft(), QSize(rect.Width(), rect.Height())) & paper;
+        // The method's scales, as doubles, each product cut towards zero.
+        const double sx = area.width() / 1000.0, sy = area.height() / 500.0;
+        const double scales[4][2] = {{1, 1},
+                                     {sx, sy},
+                                     {std::min(sx, sy), std::min(sx, sy)},
+                                     {std::max(sx, sy), std::max(sx, sy)}};
+        const QSize size(int(1000 * scales[m][0]), int(500 * scales[m][1]));
+        const QRect drawn = QRect(area.topLeft(), size) & paper;
         const double toPage = double(dpi) / res;
         const QRect inked = InkedRect(RenderPdf(pdf, dpi, Path(QStringLiteral("page%1").arg(m))));
         // Poppler smooths each edge of a scaled picture over about a pixel.
@@ -162,6 +182,7 @@ TEST_F(TaskTest, EachPrintMethodDrawsItsRectangleAtTheTopLeftOfThePrintableArea)
         EXPECT_NEAR(inked.top(), drawn.top() * toPage, 1.5);
         EXPECT_NEAR(inked.width(), drawn.width() * toPage, 2.5);
         EXPECT_NEAR(inked.height(), drawn.height() * toPage, 2.5);
+        EXPECT_EQ(PdfPictureSize(pdf), QSize(1000, 500));
         EXPECT_EQ(PdfTitle(pdf), CurrentFile);
         EXPECT_EQ(Printer()->Title(), CurrentFile);
     }
