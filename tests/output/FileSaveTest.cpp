@@ -94,38 +94,51 @@ TEST_F(TaskTest, TheTypedNameLosesOnlyAPictureExtensionAndTheListGivesTheType) {
 
 TEST_F(TaskTest, ASeriesWritesEachAngleOnceUnderItsPaddedName) {
     const struct {
+        const char16_t* name;
         double start;
         double step;
         int count;
-        QStringList names;
+        QStringList angleTexts;
         std::vector<double> angles;  // of the output renders, in order
     } cases[] = {
-        {350, 15, 5, {"350.00", "005.00", "020.00", "035.00", "050.00"}, {350, 5, 20, 35, 50}},
-        {10, -15, 5, {"010.00", "355.00", "340.00", "325.00", "310.00"}, {10, 355, 340, 325, 310}},
+        {u"sunset",
+         350,
+         15,
+         5,
+         {"350.00", "005.00", "020.00", "035.00", "050.00"},
+         {350, 5, 20, 35, 50}},
+        {u"sunset",
+         10,
+         -15,
+         5,
+         {"010.00", "355.00", "340.00", "325.00", "310.00"},
+         {10, 355, 340, 325, 310}},
         // One name, written five times and counted five times.
-        {0, 0, 5, {"000.00"}, {0, 0, 0, 0, 0}},
+        {u"sunset", 0, 0, 5, {"000.00"}, {0, 0, 0, 0, 0}},
         // The fifth comes round to 0 and writes over the first.
-        {0, 90, 5, {"000.00", "090.00", "180.00", "270.00"}, {0, 90, 180, 270, 0}},
-        {7.5, 12.34, 2, {"007.50", "019.84"}, {7.5, 19.84}},
-        {359.996, 0, 1, {"360.00"}, {359.996}},
+        {u"sunset", 0, 90, 5, {"000.00", "090.00", "180.00", "270.00"}, {0, 90, 180, 270, 0}},
+        // Every character of the name stays.
+        {u"夕日 Ω", 7.5, 12.34, 2, {"007.50", "019.84"}, {7.5, 19.84}},
+        {u"sunset", 359.996, 0, 1, {"360.00"}, {359.996}},
     };
     DebugNo = 2;  // a render log in each series folder
     int n = 0;
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.names.first().toStdString());
+        SCOPED_TRACE(c.angleTexts.first().toStdString());
+        const QString name = QString::fromUtf16(c.name);
         const QString parent = Path(QString::number(n++));
         ASSERT_TRUE(QDir().mkpath(parent));
         fltdeg = c.start;
         Form2Step = c.step;
         Form2Num = c.count;
         ConfirmSettings();
-        script.ChooseFile(parent + QStringLiteral("/sunset.jpg"), 5);
+        script.ChooseFile(parent + u'/' + name + QStringLiteral(".jpg"), 5);
         Run(form->FileSave2);
 
-        const QString folder = parent + QStringLiteral("/sunset_angle");
+        const QString folder = parent + u'/' + name + QStringLiteral("_angle");
         QStringList expected;
-        for (const QString& angle : c.names)
-            expected << QStringLiteral("sunset_") + angle + QStringLiteral(".png");
+        for (const QString& angle : c.angleTexts)
+            expected << name + u'_' + angle + QStringLiteral(".png");
         expected.sort();
         EXPECT_EQ(PicturesIn(folder), expected);
         const std::vector<Logged> renders = ReadLog(folder + QStringLiteral("/debug.txt"));
@@ -137,7 +150,7 @@ TEST_F(TaskTest, ASeriesWritesEachAngleOnceUnderItsPaddedName) {
         EXPECT_EQ(script.MessageTexts().last(), SeriesSaved(folder));
         EXPECT_EQ(OutDir, folder);
         // The next save dialog starts from the chosen name.
-        EXPECT_EQ(OutFile, parent + QStringLiteral("/sunset.png"));
+        EXPECT_EQ(OutFile, parent + u'/' + name + QStringLiteral(".png"));
         EXPECT_EQ(Form2Deg, fltdeg);
         EXPECT_EQ(form->Label_S->Caption(), QString());
     }
