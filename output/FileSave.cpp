@@ -27,7 +27,7 @@ struct SaveTarget {
 // The render log of one save (when the log is switched to one beside each
 // save), closed when the writing ends, also by a failed write.
 struct SaveLog {
-    explicit SaveLog(int mode) : mode(mode) { DebugOpen(1, mode); }
+    explicit SaveLog(int saveMode) : mode(saveMode) { DebugOpen(1, mode); }
     ~SaveLog() { DebugOpen(2, mode); }
     SaveLog(const SaveLog&) = delete;
     SaveLog& operator=(const SaveLog&) = delete;

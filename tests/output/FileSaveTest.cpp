@@ -74,9 +74,9 @@ TEST_F(TaskTest, TheTypedNameLosesOnlyAPictureExtensionAndTheListGivesTheType) {
         ConfirmSettings();
         script.ChooseFile(Path(QString::fromUtf8(c.typed)), 2);
         Run(form->FileSave1);
-        const ShownWindow& dialog = script.Shown()[script.Shown().size() - 2];
-        EXPECT_EQ(dialog.kind, ShownWindow::Kind::SaveDialog);
-        EXPECT_EQ(dialog.fileName, QString::fromUtf8(c.preset));
+        const ShownWindow& saveDialog = script.Shown()[script.Shown().size() - 2];
+        EXPECT_EQ(saveDialog.kind, ShownWindow::Kind::SaveDialog);
+        EXPECT_EQ(saveDialog.fileName, QString::fromUtf8(c.preset));
         EXPECT_TRUE(IsJpeg(saved));
         EXPECT_EQ(script.MessageTexts().last(),
                   QStringLiteral("画像ファイルを ") + saved + QStringLiteral(" に保存しました。"));
@@ -269,10 +269,10 @@ TEST_F(TaskTest, SettingsClosedWithoutOkOrACancelledSaveDialogSaveNothing) {
         for (bool confirm : {false, true}) {
             SCOPED_TRACE(testing::Message() << mode << confirm);
             QString statusShown;
-            script.OperateForm([&](QDialog& dialog) {
+            script.OperateForm([&](QDialog& shown) {
                 statusShown = form->Label_S->Caption();
                 if (confirm)
-                    static_cast<TForm2&>(dialog).Button_OK->click();
+                    static_cast<TForm2&>(shown).Button_OK->click();
             });
             if (confirm)
                 script.CancelFile();
@@ -283,11 +283,11 @@ TEST_F(TaskTest, SettingsClosedWithoutOkOrACancelledSaveDialogSaveNothing) {
             EXPECT_EQ(form->Label_S->Caption(), QString());
             EXPECT_EQ(script.MessageTexts().last(), NotSaved);
             // The save dialog shows only after OK, preset from the last output.
-            const ShownWindow& dialog = script.Shown()[shownBefore + 1];
-            EXPECT_EQ(dialog.kind,
+            const ShownWindow& next = script.Shown()[shownBefore + 1];
+            EXPECT_EQ(next.kind,
                       confirm ? ShownWindow::Kind::SaveDialog : ShownWindow::Kind::MessageBox);
             if (confirm) {
-                EXPECT_EQ(dialog.fileName, QStringLiteral("last"));
+                EXPECT_EQ(next.fileName, QStringLiteral("last"));
             }
             EXPECT_EQ(OutFile, QStringLiteral("/pictures/last.png"));
             EXPECT_TRUE(Marked());  // nothing rendered, not even the view

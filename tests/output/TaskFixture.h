@@ -23,19 +23,7 @@ struct TaskTest : OutputTest {
 
     // The next showing of the settings dialog is closed with its OK button.
     void ConfirmSettings() {
-        script.OperateForm(
-            [](QDialog& dialog) { static_cast<TForm2&>(dialog).Button_OK->click(); });
-    }
-    // The next showing of the settings dialog chooses the specified size
-    // w x h and closes with OK.
-    void ConfirmSize(int w, int h) {
-        Form2Xsize = w;
-        Form2Ysize = h;
-        script.OperateForm([](QDialog& dialog) {
-            auto& f = static_cast<TForm2&>(dialog);
-            f.RadioButton_S3->click();
-            f.Button_OK->click();
-        });
+        script.OperateForm([](QDialog& shown) { static_cast<TForm2&>(shown).Button_OK->click(); });
     }
     // Runs an action as a click does: an error that leaves it is shown in
     // the default error box.
