@@ -124,10 +124,17 @@ bool DeleteFile(const UnicodeString& fileName) {
     const QFileInfo info(fileName);
     if (info.isDir() || (!info.exists() && !info.isSymLink()))
         return false;
-    // Read-only files stay, as the attribute bits promise.
+    // Read-only files stay, as the attribute bits promise; so do the files
+    // of a read-only folder, which a user other than the superuser could
+    // not remove either. Both hold as flags, for the superuser too.
     struct stat status {};
     const QByteArray path = QFile::encodeName(fileName);
     if (::stat(path.constData(), &status) == 0 && LacksWriteBit(status))
+        return false;
+    const QString folder = ExtractFilePath(fileName);
+    const QByteArray folderPath =
+        QFile::encodeName(folder.isEmpty() ? QStringLiteral(".") : folder);
+    if (::stat(folderPath.constData(), &status) == 0 && LacksWriteBit(status))
         return false;
     return ::unlink(path.constData()) == 0;
 }

@@ -3,6 +3,7 @@
 #include "SDIMAIN.h"
 
 #include "ImgCnv.h"
+#include "PictureWork.h"
 #include "Stopwatch.h"
 #include "SysUtils.h"
 #include "Unit2.h"
@@ -127,6 +128,7 @@ void ImgDisp(int dispMode, int callerTag) {
     // Nothing is loaded yet (the angle reset may ask before the first picture).
     if (bmp0 == nullptr || bmp0->Empty())
         return;
+    const PictureWork rendering;
     TSDIAppForm* form = SDIAppForm;
     const bool display = dispMode >= 0;
 
