@@ -8,9 +8,11 @@ SourceType SourceTypeOfExtension(const QString& fileName) {
         SourceType type;
     } table[] = {
         {".bmp", SrcBmp}, {".jpg", SrcJpg}, {".tif", SrcTif}, {".gif", SrcGif}, {".png", SrcPng}};
-    const QString ext = ExtractFileExt(fileName);
+    // Equal under CompareIC is equal once folded, and the table is folded
+    // already: one fold per name, for every entry of every folder listing.
+    const QString ext = ExtractFileExt(fileName).toCaseFolded();
     for (const auto& row : table)
-        if (CompareIC(ext, QString::fromLatin1(row.ext)) == 0)
+        if (ext == QLatin1String(row.ext))
             return row.type;
     return NoSourceType;
 }
