@@ -1,7 +1,10 @@
 #pragma once
 // Output settings: the values the settings dialog edits and every output task
-// reads. They live for the whole run, start from the values below and are
-// never stored between runs.
+// reads. They live for the whole run, start from the values InitOutputGlobals
+// gives them and are never stored between runs.
+
+// Sets every output setting to its start value; called at start-up.
+void InitOutputGlobals();
 
 extern int Form2Jpeg;     // JPEG quality of saved files, 1..100
 extern int Form2Png;      // PNG compression level of saved files, 0..9
