@@ -129,7 +129,7 @@ void FolderStep(benchmark::State& state) {
         benchmark::DoNotOptimize(CurrentFile == next);
         // A render of the same picture as the tick's own, which is the first
         // with Fit, Adj and Full on.
-        render.ms.push_back(TimeMs([] { ImgDisp(0, 0); }));
+        render.ms.push_back(TimeMs([] { ImgDisp(0, RenderCaller::ImgGetSub); }));
         other.ms.push_back(tick.ms.back() - listing.ms.back() - decode.ms.back() - stats.ms.back() -
                            render.ms.back());
     }
