@@ -18,6 +18,7 @@
 #include "SDIMAIN.h"
 #include "SourceType.h"
 #include "StringList.h"
+#include "Unit2.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -105,6 +106,9 @@ void WriteManyNames(const QString& folder, int count) {
 
 void FolderStep(benchmark::State& state) {
     const QString folder = BenchFolder("GlimmoraSpinStepBench", StepPictures, WriteJpegs);
+    InitEngineGlobals();
+    InitMainGlobals();
+    InitOutputGlobals();
     auto form = std::make_unique<TSDIAppForm>();
     form->show();
     CurrentFile = folder + QStringLiteral("photo000.jpg");
