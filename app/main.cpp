@@ -1,10 +1,11 @@
-// The program: the application, the main window, the version box, the event
-// loop. The main window is the main form: closing it ends the program.
+// The program: the application, the main window, the version box, the output
+// settings dialog, the event loop. The main window is the main form: closing
+// it ends the program.
 #include "ABOUT.h"
 #include "SDIMAIN.h"
+#include "Unit2.h"
 
 #include "Translations.h"
-#include "Unit2.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -44,6 +45,7 @@ int main(int argc, char** argv) {
         TSDIAppForm mainWindow;
         WarnIfIconsCannotBeDrawn(mainWindow);
         TAboutBox aboutBox(&mainWindow);
+        TForm2 form2(&mainWindow);
         mainWindow.show();
         application.exec();
     }
