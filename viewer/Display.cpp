@@ -14,6 +14,7 @@
 
 #include "FrameGeometry.h"
 #include "ImgCnv.h"
+#include "PictureWork.h"
 #include "Stopwatch.h"
 #include "SysUtils.h"
 #include "Unit2.h"
@@ -201,6 +202,7 @@ void ImgDisp(int dispMode, RenderCaller caller) {
     // Nothing is loaded yet (the angle reset may ask before the first picture).
     if (bmp0 == nullptr || bmp0->Empty())
         return;
+    const PictureWork rendering;
     TSDIAppForm* form = SDIAppForm;
     const bool display = dispMode >= 0;
 

@@ -23,6 +23,10 @@
 //   RenderCaller.h        the names of the handlers that ask ImgDisp for a render
 //   SelScreen.cpp         the monitor a render sizes its frame for
 //   DebugLog.cpp          DebugOpen, DebugPrint (switched off)
+//   PictureInput.cpp      loading a picture: open, drop, clipboard, command line
+//   FolderListing.cpp     FileGet, FileSearch: the place in the folder
+//   FolderStepping.cpp    previous, next, deleting
+//   SlideShow.cpp         the slide show and its refusals
 //   ABOUT.h / ABOUT.cpp   the version box
 #include "ui_SDIMAIN.h"
 
@@ -156,6 +160,14 @@ public:
     void Image1MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y);
 
     // ---- Stepping, slide show, deleting ------------------------------------
+    // (FolderStepping.cpp, SlideShow.cpp; nothing without a picture file, and
+    // stepping and deleting are refused while the slide show runs)
+    void Button_BFClick();      // the previous picture of the folder
+    void Button_FWClick();      // the next picture of the folder
+    void Button_SPClick();      // starts the slide show
+    void Button_SEClick();      // stops the slide show
+    void Timer1Timer();         // one step of the slide show
+    void FileDelete1Execute();  // deletes the current file, after asking
 
     // ---- Output: saving, printing, clipboard out ---------------------------
     // (output/FileSave.cpp, ClipboardOut.cpp, PrintOut.cpp; each refused
