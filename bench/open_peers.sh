@@ -54,7 +54,7 @@ make_picture photo6000x4000 6000 4000 7
 make_picture photo12000x8000 12000 8000 9
 
 scratch="$(mktemp -d)"
-Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp >"$scratch/xvfb.log" 2>&1 &
+Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp -noreset >"$scratch/xvfb.log" 2>&1 &
 xvfb=$!
 cleanup() {
   kill "$xvfb" 2>/dev/null || true

@@ -12,11 +12,13 @@
 #include "JpgOrientation.h"
 #include "MessageBox.h"
 #include "Modal.h"
+#include "PictureStatistics.h"
 #include "PngImage.h"
 #include "SDIMAIN.h"
 #include "SourceType.h"
 #include "SysUtils.h"
 #include "Timer.h"
+#include "WarmUpDecode.h"
 #include "WicImage.h"
 
 #include <QTimer>
@@ -106,12 +108,17 @@ void ImgGetSub(int loadMode, const QString& path) {
         Refuse(QStringLiteral("入力画像がbmp,jpg,tif,gif,pngではありません。"));
         return;
     }
-    CnvToBmp(srcType, path);
-    if (loadMode != 2)
+    if (loadMode != 2) {
+        CnvToBmp(srcType, path);
         return;
+    }
+    // The warm-up may have decoded this very file a moment ago.
+    if (!TakeWarmUpDecode(path))
+        CnvToBmp(srcType, path);
     ComPos.clear();
-    InitAve();
-    CalcAve();
+    // Only a render that shifts colours needs the statistics, and it waits
+    // for them; the picture is shown meanwhile.
+    CalcAveInBackground();
     dX0 = 0;
     dY0 = 0;
     // Each box that was off runs its handler now, which renders the new
@@ -135,7 +142,9 @@ void RefreshSettingsAfterLoad() {
 void ChkOpenOnece(const QString& path) {
     if (OpenOnece)
         return;
+    BeginWarmUpDecode(path);
     ImgGetSub(1, path);
+    EndWarmUpDecode();
     if (bmp0->Height() <= YsizeLimit)
         return;
     SDIAppForm->Timer2->SetEnabled(true);

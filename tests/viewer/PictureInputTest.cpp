@@ -8,6 +8,7 @@
 #include "JpegImage.h"
 #include "MainWindowFixture.h"
 #include "MessageBox.h"
+#include "PictureStatistics.h"
 #include "PngImage.h"
 #include "SDIMAIN.h"
 #include "WicImage.h"
@@ -17,6 +18,7 @@
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
+#include <QFileDialog>
 #include <QMimeData>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -346,6 +348,35 @@ TEST_F(PictureInput, TheWarmUpDialogIsCancelledByTheTimer) {
     EXPECT_TRUE(OpenOnece);
     EXPECT_EQ(bmp0->Height(), 3001);
     EXPECT_TRUE(DispOnece);
+}
+
+// The warm-up decodes a tall picture, shows the open dialog for a moment and
+// then loads the picture for display: an unchanged file is decoded once, a
+// file that changed while the dialog showed is decoded again.
+TEST_F(PictureInput, TheWarmUpDecodeIsShownWhenTheFileStaysTheSame) {
+    script_.reset();  // a real dialog, so that the file can change meanwhile
+    const QByteArray wider = Read(Picture("wider.png", 6, 3001));
+    for (bool changed : {false, true}) {
+        Reset();
+        const QString tall = Picture("tall.png", 4, 3001);
+        qint64 warmUpPicture = 0;
+        WhenModalOpens<QFileDialog>([&](QFileDialog*) {
+            warmUpPicture = bmp0->Image().cacheKey();
+            if (changed)
+                Write("tall.png", wider);
+        });
+        form_->WMDropFiles({tall});
+        ASSERT_NE(warmUpPicture, 0);
+        EXPECT_EQ(bmp0->Image().cacheKey() == warmUpPicture, !changed);
+        EXPECT_EQ(bmp0->Width(), changed ? 6 : 4);
+        EXPECT_TRUE(DispOnece);
+        // The statistics that the background computed are CalcAve's.
+        AwaitAve();
+        const double sigmaY = SigmaY, aveV = AveV;
+        CalcAve();
+        EXPECT_EQ(SigmaY, sigmaY);
+        EXPECT_EQ(AveV, aveV);
+    }
 }
 
 TEST_F(PictureInput, TheCommandLineOpensOnePictureOfItsFolder) {
