@@ -66,6 +66,16 @@ void KeepOnScreen(QWidget* window) {
         window->move(left, top);
 }
 
+// The largest display frame side: the screen's side less the room kept free
+// beside the frame for the window's toolbars and borders and the desktop's
+// panels. The screen and the frame are in device pixels, while that room,
+// like the window around the frame, is in Qt's logical pixels: on a scaled
+// screen (ratio 2) it takes twice as many device pixels, and the window
+// still fits.
+int LargestFrameSide(int screenSide, int room, qreal ratio) {
+    return screenSide - int(std::ceil(room * ratio));
+}
+
 // Gives the window the size of the last display render. The frame inside it
 // is in screen pixels and the window in Qt's logical pixels: on a
 // high-resolution screen (ratio above 1) the frame takes fewer of them.
@@ -146,8 +156,9 @@ void ImgDisp(int dispMode, int callerTag) {
     const bool fit = form->CheckBox_Fit->Checked();
     const bool adj = form->CheckBox_Adj->Checked();
     const bool full = form->CheckBox_Full->Checked();
-    const int largestW = screenW - WSUB;
-    const int largestH = screenH - HSUB;
+    const qreal pixelRatio = form->devicePixelRatioF();
+    const int largestW = LargestFrameSide(screenW, WSUB, pixelRatio);
+    const int largestH = LargestFrameSide(screenH, HSUB, pixelRatio);
 
     if (display) {
         // A changed angle under Fit and Adj starts from the frame as it was
