@@ -1,6 +1,7 @@
 // The program: the application, the main window, the version box, the event
 // loop. The main window is the main form: closing it ends the program.
 #include "ABOUT.h"
+#include "DecodeReuse.h"
 #include "SDIMAIN.h"
 
 #include "Translations.h"
@@ -8,6 +9,9 @@
 #include <QApplication>
 
 int main(int argc, char** argv) {
+    // A picture named on the command line decodes while the window is built.
+    if (argc == 2)
+        DecodeAhead(QString::fromLocal8Bit(argv[1]));
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("GlimmoraSpin"));
     InstallJapaneseDesktopTexts();

@@ -1,6 +1,7 @@
 #include "PictureInput.h"
 
 #include "Clipboard.h"
+#include "DecodeReuse.h"
 #include "DialogScript.h"
 #include "ExceptionHandling.h"
 #include "GifImage.h"
@@ -377,6 +378,31 @@ TEST_F(PictureInput, TheWarmUpDecodeIsShownWhenTheFileStaysTheSame) {
         EXPECT_EQ(SigmaY, sigmaY);
         EXPECT_EQ(AveV, aveV);
     }
+}
+
+// The command-line picture is decoded on a thread while the window is built;
+// the load takes that decode only while the file holds the bytes decoded.
+TEST_F(PictureInput, ACommandLinePictureDecodedAheadIsTheFileAsItIsWhenLoaded) {
+    const QByteArray wider = Read(Picture("wider.jpg", 60, 30));
+    for (bool changed : {false, true}) {
+        Reset();
+        const QString a = Picture("a.jpg", 40, 30);
+        DecodeAhead(a);
+        if (changed)
+            Write("a.jpg", wider);  // before, during or after the decode
+        OpenCommandLineFile({a});
+        EXPECT_EQ(bmp0->Width(), changed ? 60 : 40);
+        EXPECT_TRUE(Reddish(1, 1));
+        EXPECT_TRUE(Blueish(bmp0->Width() - 2, 1));
+        EXPECT_TRUE(DispOnece);
+    }
+    // A file that does not decode is reported by the load, once.
+    const QString bad = Write("bad.jpg", "\xFF\xD8\xFF\xE0 junk");
+    DecodeAhead(bad);
+    OpenCommandLineFile({bad});
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_EQ(script_->MessageTexts().size(), 1);
 }
 
 TEST_F(PictureInput, TheCommandLineOpensOnePictureOfItsFolder) {
