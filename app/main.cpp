@@ -9,10 +9,11 @@
 #include <QApplication>
 
 int main(int argc, char** argv) {
+    QApplication application(argc, argv);
     // A picture named on the command line decodes while the window is built.
+    // (After the application: the first thread to use Qt is its main thread.)
     if (argc == 2)
         DecodeAhead(QString::fromLocal8Bit(argv[1]));
-    QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("GlimmoraSpin"));
     InstallJapaneseDesktopTexts();
 

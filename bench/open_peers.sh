@@ -4,6 +4,9 @@
 #
 #   bench/open_peers.sh [rounds (default 9)] [display (default :26)]
 #
+# With BASELINE=/path/to/another/GlimmoraSpin (say, a build of the main
+# branch) that program alternates in the same rounds as "baseline".
+#
 # GlimmoraSpin counts as up when its caption holds "Time:" (the first render
 # has ended); a peer when a window title names the picture. Each start is a
 # fresh process with its own empty config and cache folders. Prints, per
@@ -76,6 +79,7 @@ run_one() {  # program-label picture
   local -a command
   case "$1" in
     GlimmoraSpin) command=("$wait_title" "Time:" 60 "$program" "$2") ;;
+    baseline) command=("$wait_title" "Time:" 60 "$BASELINE" "$2") ;;
     feh) command=("$wait_title" "$name" 60 feh "$2") ;;
     qimgv) command=("$wait_title" "$name" 60 qimgv "$2") ;;
     eog) command=("$wait_title" "$name" 60 eog "$2") ;;
@@ -86,10 +90,11 @@ run_one() {  # program-label picture
 }
 
 programs=(GlimmoraSpin feh qimgv eog)
+if [ -n "${BASELINE:-}" ]; then programs+=(baseline); fi
 echo "Processor: $(lscpu | sed -n 's/^Model name: *//p')"
 echo "Flags:    $(lscpu | sed -n 's/^Flags: *//p' | tr ' ' '\n' | grep -E '^(sse4_2|avx|avx2|fma|avx512f|avx512bw)$' | tr '\n' ' ')"
 echo "Load:     $(cut -d' ' -f1-3 /proc/loadavg) (1, 5, 15 min) on $(nproc) cores"
-echo "Rounds:   $rounds, the four programs alternating in a rotating order"
+echo "Rounds:   $rounds, the programs alternating in a rotating order"
 echo
 
 for picture in photo4000x3000 photo6000x4000; do
@@ -97,8 +102,8 @@ for picture in photo4000x3000 photo6000x4000; do
   results="$scratch/$picture.txt"
   : >"$results"
   for round in $(seq "$rounds"); do
-    for k in 0 1 2 3; do
-      label="${programs[$(((round + k) % 4))]}"
+    for k in "${!programs[@]}"; do
+      label="${programs[$(((round + k) % ${#programs[@]}))]}"
       echo "$label $(run_one "$label" "$file")" >>"$results"
     done
   done
@@ -113,7 +118,7 @@ for line in open(sys.argv[1]):
         continue
     times.setdefault(parts[0], []).append(float(parts[1]))
     peaks.setdefault(parts[0], []).append(int(parts[2]) / 1024)
-order = ["GlimmoraSpin", "feh", "qimgv", "eog"]
+order = ["GlimmoraSpin", "feh", "qimgv", "eog", "baseline"]
 print(f"  {'program':<13}{'min':>8}{'median':>8}{'peak MiB':>10}  runs")
 for name in order:
     if name not in times:
@@ -122,7 +127,7 @@ for name in order:
     t = times[name]
     print(f"  {name:<13}{min(t):8.0f}{statistics.median(t):8.0f}{max(peaks[name]):10.0f}  {len(t)}"
           + (f" ({fails[name]} failed)" if name in fails else ""))
-peers = [n for n in order[1:] if n in times]
+peers = [n for n in ("feh", "qimgv", "eog") if n in times]
 if "GlimmoraSpin" in times and peers:
     fastest = min(peers, key=lambda n: statistics.median(times[n]))
     own = times["GlimmoraSpin"]
@@ -133,7 +138,8 @@ EOF
   echo
 done
 file="$pictures/photo12000x8000.jpg"
-echo "photo12000x8000 ($(stat -c %s "$file") bytes), GlimmoraSpin alone: ms to picture, peak KiB"
+echo "photo12000x8000 ($(stat -c %s "$file") bytes): ms to picture, peak KiB"
 for _ in 1 2 3; do
-  echo "  $(run_one GlimmoraSpin "$file")"
+  echo "  GlimmoraSpin $(run_one GlimmoraSpin "$file")"
+  if [ -n "${BASELINE:-}" ]; then echo "  baseline     $(run_one baseline "$file")"; fi
 done

@@ -10,8 +10,9 @@
 //   for its display, moments later).
 #include <QString>
 
-// From main(), before the window is built: starts decoding the picture file
-// named on the command line. Does nothing for a name of no picture type.
+// From main(), once the application exists and before the window is built:
+// starts decoding the picture file named on the command line. Does nothing
+// for a name of no picture type.
 void DecodeAhead(const QString& path);
 // Frees a picture decoded ahead that was not taken (waiting for its decode
 // to end).
