@@ -215,8 +215,9 @@ ENGINE_INLINE void ConvertRow(const unsigned char* row, int srcW, int x0, int wi
     };
     for (; x < width && x0 + x <= 0; ++x)
         one(x);
-    // Four pixels from one read of 16 bytes, while those lie in the row.
-    for (; x + 4 <= width && x0 + x + 5 <= srcW; x += 4) {
+    // Four pixels from one read of 16 bytes, while all 16 lie in the row: the
+    // read covers five pixels and one byte of a sixth, which must exist too.
+    for (; x + 4 <= width && 3 * (x0 + x) + int(sizeof(__m128i)) <= 3 * srcW; x += 4) {
         __m128i bytes;
         std::memcpy(&bytes, row + 3 * (x0 + x), sizeof bytes);
         cell[x] = Double4(_mm256_cvtepi32_pd(_mm_cvtepu8_epi32(bytes)));

@@ -1,5 +1,8 @@
 #include "EngineTestSupport.h"
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 namespace {
 
 const char16_t* const HokanNames[] = {
@@ -99,6 +102,42 @@ std::unique_ptr<TBitmap> NearestFrame(TBitmap& picture, const View& v) {
            v.frameH);
     return dst;
 }
+
+// A noise picture whose last pixel byte is the last byte before a page the
+// process may not touch, so that reading one byte past the picture faults
+// in any build. The width is a multiple of 4, so its rows hold no padding
+// either: the end of every row is the start of the next, or the guard page.
+class PictureBeforeGuardPage {
+public:
+    PictureBeforeGuardPage(int w, int h, unsigned seed) {
+        const size_t page = size_t(sysconf(_SC_PAGESIZE));
+        const size_t bytes = size_t(3 * w) * size_t(h);
+        mapped_ = (bytes + page - 1) / page * page + page;
+        void* base =
+            mmap(nullptr, mapped_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (base == MAP_FAILED)
+            throw std::bad_alloc();
+        base_ = static_cast<unsigned char*>(base);
+        unsigned char* guard = base_ + mapped_ - page;
+        mprotect(guard, page, PROT_NONE);
+        unsigned char* pixels = guard - bytes;
+        const std::vector<unsigned char> noise = PixelBytes(*NoisePicture(w, h, seed));
+        std::copy(noise.begin(), noise.end(), pixels);
+        bitmap.SetImage(QImage(pixels, w, h, 3 * w, QImage::Format_BGR888));
+    }
+    ~PictureBeforeGuardPage() {
+        bitmap.SetImage(QImage());
+        munmap(base_, mapped_);
+    }
+    PictureBeforeGuardPage(const PictureBeforeGuardPage&) = delete;
+    PictureBeforeGuardPage& operator=(const PictureBeforeGuardPage&) = delete;
+
+    TBitmap bitmap;
+
+private:
+    unsigned char* base_ = nullptr;
+    size_t mapped_ = 0;
+};
 
 struct ModeCase {
     int pass;
@@ -282,4 +321,38 @@ TEST_F(Driver, WritesOnlyInsideTheDestination) {
     SetView({0, 100, 0, 0, 3, 2});
     ImgCnv(1, &empty, small.get(), 0, 0, 0, 3, 2);
     EXPECT_EQ(PixelAt(*small, 2, 1), (Rgb{128, 128, 128}));
+}
+
+// The vector forms read several pixels at once; at the end of a picture
+// whose rows have no padding that read must not run past the last byte.
+TEST_F(Driver, PassesReadNothingBeyondTheLastRowOfThePicture) {
+    struct Turn {
+        double degrees, zoom;
+        int offsetX, offsetY;
+    };
+    // Offsets and turns put the tiles' right edges at every column modulo 4.
+    const Turn turns[] = {{0, 100, 0, 0}, {0, 100, 1, 0},    {0, 100, 2, 0},
+                          {0, 100, 3, 0}, {17.5, 230, 0, 0}, {301.25, 45, -2, 3}};
+    const int height = 20;
+    CoefE = 1.5;
+    for (const int width : {32, 36, 40, 44}) {
+        PictureBeforeGuardPage picture(width, height, unsigned(width));
+        PictureBeforeGuardPage frameSource(width, height, unsigned(width) + 1);
+        for (const Turn& t : turns) {
+            const View v{t.degrees, t.zoom, t.offsetX, t.offsetY, width, height};
+            SetView(v);
+            for (const ModeCase& m : AllModes()) {
+                *m.global = QString::fromUtf16(m.name);
+                const std::vector<unsigned char> frame =
+                    RunPass(m.pass, picture.bitmap, frameSource.bitmap, v);
+                auto expected = Frame(width, height);
+                ReferencePass(m.pass, m.pass == 1 ? picture.bitmap : frameSource.bitmap, *expected,
+                              v.degrees, width, height, width, height);
+                EXPECT_EQ(frame, PixelBytes(*expected))
+                    << "pass " << m.pass << " " << m.global->toStdString() << " width " << width
+                    << " at " << v.degrees << " offset " << t.offsetX;
+                *m.global = QString();
+            }
+        }
+    }
 }

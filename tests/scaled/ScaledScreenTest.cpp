@@ -2,6 +2,7 @@
 // a high-resolution desktop runs it): 1920 x 1080 logical pixels, the picture
 // shown one pixel to one device pixel.
 #include "MainWindowFixture.h"
+#include "SourceType.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -14,7 +15,7 @@ TEST_F(MainWindowTest, TheLargestFrameLeavesTheWholeWindowOnAScaledScreen) {
     LoadTestPicture(4000, 3000);
     Boxes(true, true, true);
     form->show();
-    ImgDisp(3, 2);
+    ImgDisp(SrcJpg, RenderCaller::ImgGetSub);
     // The room beside the frame (200 x 180) is kept in logical pixels, like
     // the window: 400 x 360 device pixels. The frame fits 4000 x 3000 into
     // 3440 x 1800 at 60 %.
