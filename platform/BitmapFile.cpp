@@ -2,6 +2,7 @@
 // and writer.
 #include "Bitmap.h"
 
+#include "BmpDecoder.h"
 #include "PictureFile.h"
 
 #include <QBuffer>
@@ -57,6 +58,10 @@ void TBitmap::LoadFromFile(const QString& fileName) {
     if (EndsBeforeItsLastRow(bytes.Data(), bytes.Size()))
         ThrowPictureReadError(fileName, kFormat,
                               QStringLiteral("the file ends before the last row of pixels"));
+    if (std::optional<QImage> picture = DecodeBmpQtMisreads(bytes.Data(), bytes.Size(), fileName)) {
+        SetImage(*picture);
+        return;
+    }
     QByteArray data = bytes.Bytes();  // shares the bytes read; QBuffer wants a non-const array
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);
