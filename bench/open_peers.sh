@@ -40,7 +40,7 @@ if [ ${#need[@]} -gt 0 ]; then
 fi
 
 scripts/build >/dev/null
-program="$PWD/build/app/GlimmoraSpin"
+program="$PWD/build/app/glimmoraspin"
 wait_title="$PWD/build/bench/title_wait"
 [ -x "$wait_title" ] || { echo "build/bench/title_wait is missing (needs libxcb1-dev and Google Benchmark)" >&2; exit 1; }
 
