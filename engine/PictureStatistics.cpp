@@ -3,7 +3,7 @@
 #include "Colour.h"
 #include "ColourShift.h"
 #include "EngineGlobals.h"
-#include "Workers.h"
+#include "ParallelRows.h"
 
 #include <algorithm>
 #include <array>
@@ -28,12 +28,10 @@ void RowsToYuv(const TBitmap& bmp, int first, int count, bool parallel,
         for (int x = 0; x < w; ++x, px += 3, out += 3)
             ToYuv(px[2], px[1], px[0], &out[0], &out[1], &out[2]);
     };
-    if (!parallel) {
-        for (int k = 0; k < count; ++k)
-            convert(k);
+    if (parallel) {
+        ForEachRow(count, convert);
         return;
     }
-#pragma omp parallel for schedule(static) num_threads(EngineWorkers())
     for (int k = 0; k < count; ++k)
         convert(k);
 }

@@ -13,11 +13,11 @@
 // folder of a FileName() given as a full path, else, as a desktop's dialog
 // does when the program names no folder, in the folder of the file last
 // chosen in an open or save dialog (kept in the program's settings file, so
-// across runs too), else in the working folder. Qt's dialog is used rather than the desktop's so
-// that timers tick in its loop and PostCancelToActivePopup (Modal.h) can
-// cancel it. The save dialog asks nothing about overwriting: the program
-// asks that itself. While a DialogScript is alive, Execute() takes its answer
-// from the script instead (DialogScript.h).
+// across runs too), else in the working folder. Qt's dialog is used rather
+// than the desktop's so that timers tick in its loop and
+// PostCancelToActivePopup (Modal.h) can cancel it. The save dialog asks nothing about overwriting:
+// the program asks that itself. While a DialogScript is alive, Execute() takes its answer from the
+// script instead (DialogScript.h).
 #include <QString>
 #include <QStringList>
 
