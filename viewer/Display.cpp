@@ -1,7 +1,18 @@
 // The display pipeline: every picture shown or written out is rendered here
 // from bmp0, the view settings, the fit check boxes and the screen.
+//
+// A render works in three pixel spaces, one step after the other:
+//   source  bmp0's size, and that size turned by the angle at zoom 100
+//           (CnvSize);
+//   frame   the rendered picture: its size and zoom fitted from the turned
+//           size, and the offsets that place the source in it, counted in
+//           source pixels (ComputeFrameGeometry, FrameGeometry.h); then the
+//           passes fill it (ImgCnv);
+//   window  the window resized around the frame, in the screen's device
+//           pixels and then in Qt's logical ones (ResizeWindow).
 #include "SDIMAIN.h"
 
+#include "FrameGeometry.h"
 #include "ImgCnv.h"
 #include "Stopwatch.h"
 #include "SysUtils.h"
@@ -30,16 +41,6 @@ bool OutputKeepsSides(double a) {
     return 45.001 > a;
 }
 
-// A ratio that is no number (a frame of 0 over a turned size of 0) counts as
-// below the lowest zoom, so the offsets always have a finite zoom to divide by.
-double LimitRatio(double r) {
-    if (!(r >= MinRatio))
-        return MinRatio;
-    if (r > MaxRatio)
-        return MaxRatio;
-    return r;
-}
-
 // Puts the view's angle and frame back when an output render ends, also
 // when it ends by an exception.
 struct ViewRestore {
@@ -66,23 +67,13 @@ void KeepOnScreen(QWidget* window) {
         window->move(left, top);
 }
 
-// The largest display frame side: the screen's side less the room kept free
-// beside the frame for the window's toolbars and borders and the desktop's
-// panels. The screen and the frame are in device pixels, while that room,
-// like the window around the frame, is in Qt's logical pixels: on a scaled
-// screen (ratio 2) it takes twice as many device pixels, and the window
-// still fits.
-int LargestFrameSide(int screenSide, int room, qreal ratio) {
-    return screenSide - int(std::ceil(room * ratio));
-}
-
 // Gives the window the size of the last display render. The frame inside it
 // is in screen pixels and the window in Qt's logical pixels: on a
 // high-resolution screen (ratio above 1) the frame takes fewer of them.
 void ResizeWindow(QWidget* window) {
-    const qreal ratio = window->devicePixelRatioF();
-    const int frameW = int(std::ceil((xsizeF - WADD) / ratio));
-    const int frameH = int(std::ceil((ysizeF - HADD) / ratio));
+    const qreal pixelRatio = window->devicePixelRatioF();
+    const int frameW = int(std::ceil((xsizeF - WADD) / pixelRatio));
+    const int frameH = int(std::ceil((ysizeF - HADD) / pixelRatio));
     window->resize(std::max(WADD + frameW, WMIN), HADD + frameH);
     KeepOnScreen(window);
 }
@@ -133,81 +124,14 @@ void StopTime() {
     ComTime = ComTimeText(sw.Elapsed());
 }
 
-void ImgDisp(int dispMode, RenderCaller caller) {
-    // Nothing is loaded yet (the angle reset may ask before the first picture).
-    if (bmp0 == nullptr || bmp0->Empty())
-        return;
-    TSDIAppForm* form = SDIAppForm;
-    const bool display = dispMode >= 0;
+namespace {
 
-    int screenW = 0, screenH = 0;
-    SelScreen(&screenW, &screenH);
-    PushParm(dispMode);
-    ViewRestore restore{dispMode};
-    StartTime();
-
-    XSIZE0 = bmp0->Width();
-    YSIZE0 = bmp0->Height();
-    ComSize = QStringLiteral(" (") + IntToStr(XSIZE0) + QStringLiteral("x") + IntToStr(YSIZE0) +
-              QStringLiteral(")");
-    int turnedW = 0, turnedH = 0;
-    CnvSize(fltdeg, XSIZE0, YSIZE0, &turnedW, &turnedH);
-
-    const bool fit = form->CheckBox_Fit->Checked();
-    const bool adj = form->CheckBox_Adj->Checked();
-    const bool full = form->CheckBox_Full->Checked();
-    const qreal pixelRatio = form->devicePixelRatioF();
-    const int largestW = LargestFrameSide(screenW, WSUB, pixelRatio);
-    const int largestH = LargestFrameSide(screenH, HSUB, pixelRatio);
-
-    if (display) {
-        // A changed angle under Fit and Adj starts from the frame as it was
-        // before the last Adj step, so turning back and forth does not creep.
-        const bool angleChanged = !(fltdeg == predeg);
-        if (full) {
-            xsizeI = largestW;
-            ysizeI = largestH;
-        } else if (angleChanged && fit && adj) {
-            xsizeI = xsizeIpre;
-            ysizeI = ysizeIpre;
-        }
-    }
-
-    const double rX = LimitRatio(xsizeI * 100.0 / turnedW);
-    const double rY = LimitRatio(ysizeI * 100.0 / turnedH);
-    const bool takeLarger = display && SelLarge != 0 && xsizeI < largestW && ysizeI < largestH;
-    const double chosen = takeLarger ? std::max(rX, rY) : std::min(rX, rY);
-    if (fit)
-        ratio = chosen;
-    xsizeIpre = xsizeI;
-    ysizeIpre = ysizeI;
-    if (adj) {
-        xsizeI = int(turnedW * ratio / 100);
-        ysizeI = int(turnedH * ratio / 100);
-    }
-    xsizeI = std::max(xsizeI, MinSize);
-    ysizeI = std::max(ysizeI, MinSize);
-    if (display) {
-        xsizeI = std::min(xsizeI, largestW);
-        ysizeI = std::min(ysizeI, largestH);
-    } else {
-        xsizeI = std::min(xsizeI, MaxSize);
-        ysizeI = std::min(ysizeI, MaxSize);
-    }
-    dX = int((xsizeI * 100 / ratio - XSIZE0) * 0.5) + dX0;
-    dY = int((ysizeI * 100 / ratio - YSIZE0) * 0.5) + dY0;
-
-    DebugPrint(caller);
-
-    if (display) {
-        xsizeF = std::max(WADD + xsizeI, WMIN);
-        ysizeF = HADD + ysizeI;
-    }
-
-    // The passes alternate between two frames; each pass writes every pixel
-    // of its destination, so no copy between them is needed. The frames
-    // outlive the render: a redraw of the same size reuses their memory
-    // instead of paying for fresh pages of a frame that may be 300 MB.
+// The passes alternate between two frames; each pass writes every pixel of
+// its destination, so no copy between them is needed. The frames outlive the
+// render: a redraw of the same size reuses their memory instead of paying
+// for fresh pages of a frame that may be 300 MB. Returns the frame that holds
+// the result.
+const TBitmap* RunPasses() {
     static TBitmap frameA, frameB;
     for (TBitmap* frame : {&frameA, &frameB}) {
         frame->SetSize(xsizeI, ysizeI);
@@ -226,7 +150,71 @@ void ImgDisp(int dispMode, RenderCaller caller) {
     pass(3, work, result);
     std::swap(work, result);
     pass(4, work, result);
+    return result;
+}
 
+// Sets the view geometry globals for this render: the frame, the zoom, the
+// offsets and, for a display render, the window size.
+void FitFrame(bool display, int screenW, int screenH) {
+    const TSDIAppForm* form = SDIAppForm;
+    FrameInputs in;
+    in.display = display;
+    in.sourceW = XSIZE0;
+    in.sourceH = YSIZE0;
+    CnvSize(fltdeg, XSIZE0, YSIZE0, &in.turnedW, &in.turnedH);
+    in.frameW = xsizeI;
+    in.frameH = ysizeI;
+    in.frameWPre = xsizeIpre;
+    in.frameHPre = ysizeIpre;
+    in.angleChanged = !(fltdeg == predeg);
+    in.ratio = ratio;
+    in.panX = dX0;
+    in.panY = dY0;
+    in.fit = form->CheckBox_Fit->Checked();
+    in.adj = form->CheckBox_Adj->Checked();
+    in.full = form->CheckBox_Full->Checked();
+    in.selLarge = SelLarge != 0;
+    in.screenW = screenW;
+    in.screenH = screenH;
+    in.pixelRatio = form->devicePixelRatioF();
+
+    const FrameGeometry out = ComputeFrameGeometry(in);
+    ratio = out.ratio;
+    xsizeIpre = out.frameWPre;
+    ysizeIpre = out.frameHPre;
+    xsizeI = out.frameW;
+    ysizeI = out.frameH;
+    dX = out.dX;
+    dY = out.dY;
+    if (display) {
+        xsizeF = out.windowW;
+        ysizeF = out.windowH;
+    }
+}
+
+}  // namespace
+
+void ImgDisp(int dispMode, RenderCaller caller) {
+    // Nothing is loaded yet (the angle reset may ask before the first picture).
+    if (bmp0 == nullptr || bmp0->Empty())
+        return;
+    TSDIAppForm* form = SDIAppForm;
+    const bool display = dispMode >= 0;
+
+    int screenW = 0, screenH = 0;
+    SelScreen(&screenW, &screenH);
+    PushParm(dispMode);
+    ViewRestore restore{dispMode};
+    StartTime();
+
+    XSIZE0 = bmp0->Width();
+    YSIZE0 = bmp0->Height();
+    ComSize = QStringLiteral(" (") + IntToStr(XSIZE0) + QStringLiteral("x") + IntToStr(YSIZE0) +
+              QStringLiteral(")");
+    FitFrame(display, screenW, screenH);
+    DebugPrint(caller);
+
+    const TBitmap* result = RunPasses();
     ResizeWindow(form);
     form->Image1->SetSize(xsizeI, ysizeI);
     form->Image1->Picture()->Assign(result);

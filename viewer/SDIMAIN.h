@@ -7,9 +7,20 @@
 //   MainWindow.cpp        constructor, caption (FormCapDisp), closing
 //   FormComponents.cpp    actions, dialogs and timers of the form
 //   MainWindowWiring.cpp  the one table that binds every event to its handler
-//   MainGlobals.cpp       the unit's globals with their start values
+//   MainGlobals.cpp       the unit's globals and InitMainGlobals, their start values
 //   ModeSettings.cpp      SpanSet, HokanModeSet, HokanSet, EdgeSet, AveSet, AveNumSet
+//   PictureInput.cpp      open, drop, clipboard in, ImgGetSub, CnvToBmp, the warm-up dialog
+//   SourceType.cpp        the source type of a file name or the clipboard
+//   JpgOrientation.cpp    GetJpgDir, the Exif orientation of a JPEG file
+//   FolderListing.cpp     FileGet, FileSearch: the picture's place in its folder
+//   ViewControls.cpp      the view controls' handlers: spin edits, steps, fit choices
+//   ViewSteps.cpp         ZoomIncDec, RotateIncDec and the other step functions
+//   ViewLimits.cpp        the limits a stepped value is held or wrapped to
+//   ViewResets.cpp        OrgR, OrgP, Org, Rst, the quarter turns and mirrors
+//   PixelProbe.cpp        Image1MouseDown, Image1MouseUp: the probe and the drag pan
 //   Display.cpp           ImgDisp, PushParm, PopParm, StartTime, StopTime
+//   FrameGeometry.cpp     the frame, zoom and offsets of a render, without a window
+//   RenderCaller.h        the names of the handlers that ask ImgDisp for a render
 //   SelScreen.cpp         the monitor a render sizes its frame for
 //   DebugLog.cpp          DebugOpen, DebugPrint (switched off)
 //   ABOUT.h / ABOUT.cpp   the version box
