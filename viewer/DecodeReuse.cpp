@@ -10,20 +10,28 @@
 #include <QFileInfo>
 
 #include <memory>
+#include <new>
 #include <optional>
 #include <thread>
 
 namespace {
 
-// The whole file, or nothing when it cannot be read.
+// The whole of a plain file, or nothing when it is no plain file (a pipe
+// would never end) or cannot be read.
 std::optional<QByteArray> FileBytes(const QString& path) {
+    if (!QFileInfo(path).isFile())
+        return std::nullopt;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
+    try {
+        QByteArray bytes = file.readAll();
+        if (file.error() != QFileDevice::NoError)
+            return std::nullopt;
+        return bytes;
+    } catch (const std::bad_alloc&) {
         return std::nullopt;
-    return bytes;
+    }
 }
 
 bool StillHolds(const QString& path, const QByteArray& bytes) {
@@ -88,15 +96,17 @@ void DecodeAhead(const QString& path) {
     Ahead* a = ahead.get();
     a->thread = std::jthread([a] {
         // Kept only when the file held the same bytes before and after: the
-        // bytes are then the ones the decoder read.
-        std::optional<QByteArray> before = FileBytes(a->path);
+        // bytes are then the ones the decoder read. On any failure the load
+        // decodes again and reports the error itself.
         try {
+            std::optional<QByteArray> before = FileBytes(a->path);
+            if (!before)
+                return;
             DecodePictureFile(a->srcType, a->path, a->picture);
+            if (before == FileBytes(a->path))
+                a->bytes = std::move(before);
         } catch (...) {
-            return;  // the load decodes again and reports the error itself
         }
-        if (before && before == FileBytes(a->path))
-            a->bytes = std::move(before);
     });
 }
 

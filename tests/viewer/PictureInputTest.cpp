@@ -30,6 +30,8 @@
 
 #include <memory>
 
+#include <sys/stat.h>
+
 namespace {
 
 using namespace jpegbytes;
@@ -396,13 +398,18 @@ TEST_F(PictureInput, ACommandLinePictureDecodedAheadIsTheFileAsItIsWhenLoaded) {
         EXPECT_TRUE(Blueish(bmp0->Width() - 2, 1));
         EXPECT_TRUE(DispOnece);
     }
-    // A file that does not decode is reported by the load, once.
+    // A file that does not decode, and a pipe named like a picture (which
+    // would never end if read ahead), are reported by the load, once each.
     const QString bad = Write("bad.jpg", "\xFF\xD8\xFF\xE0 junk");
-    DecodeAhead(bad);
-    OpenCommandLineFile({bad});
-    QApplication::processEvents();
-    QApplication::processEvents();
-    EXPECT_EQ(script_->MessageTexts().size(), 1);
+    const QString pipe = folder_ + "pipe.jpg";
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    for (const QString& path : {bad, pipe}) {
+        DecodeAhead(path);
+        OpenCommandLineFile({path});
+        QApplication::processEvents();
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(script_->MessageTexts().size(), 2);
 }
 
 TEST_F(PictureInput, TheCommandLineOpensOnePictureOfItsFolder) {
