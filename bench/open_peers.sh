@@ -5,7 +5,10 @@
 #   bench/open_peers.sh [rounds (default 9)] [display (default :26)]
 #
 # With BASELINE=/path/to/another/GlimmoraSpin (say, a build of the main
-# branch) that program alternates in the same rounds as "baseline".
+# branch) that program alternates in the same rounds as "baseline". With
+# NICE=-10 (root only) every program and the X server run at that priority,
+# which on a busy machine comes closer to the figures of a quiet one (for
+# all of them alike).
 #
 # GlimmoraSpin counts as up when its caption holds "Time:" (the first render
 # has ended); a peer when a window title names the picture. Each start is a
@@ -57,7 +60,7 @@ make_picture photo6000x4000 6000 4000 7
 make_picture photo12000x8000 12000 8000 9
 
 scratch="$(mktemp -d)"
-Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp -noreset >"$scratch/xvfb.log" 2>&1 &
+nice -n "${NICE:-0}" Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp -noreset >"$scratch/xvfb.log" 2>&1 &
 xvfb=$!
 cleanup() {
   kill "$xvfb" 2>/dev/null || true
@@ -85,7 +88,8 @@ run_one() {  # program-label picture
     eog) command=("$wait_title" "$name" 60 eog "$2") ;;
   esac
   DISPLAY="$display" HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_CACHE_HOME="$home/cache" \
-    XDG_RUNTIME_DIR="$home/runtime" NO_AT_BRIDGE=1 "${command[@]}" 2>/dev/null || echo fail
+    XDG_RUNTIME_DIR="$home/runtime" NO_AT_BRIDGE=1 nice -n "${NICE:-0}" "${command[@]}" 2>/dev/null ||
+    echo fail
   rm -rf "$home"
 }
 
@@ -93,7 +97,7 @@ programs=(GlimmoraSpin feh qimgv eog)
 if [ -n "${BASELINE:-}" ]; then programs+=(baseline); fi
 echo "Processor: $(lscpu | sed -n 's/^Model name: *//p')"
 echo "Flags:    $(lscpu | sed -n 's/^Flags: *//p' | tr ' ' '\n' | grep -E '^(sse4_2|avx|avx2|fma|avx512f|avx512bw)$' | tr '\n' ' ')"
-echo "Load:     $(cut -d' ' -f1-3 /proc/loadavg) (1, 5, 15 min) on $(nproc) cores"
+echo "Load:     $(cut -d' ' -f1-3 /proc/loadavg) (1, 5, 15 min) on $(nproc) cores; nice ${NICE:-0}"
 echo "Rounds:   $rounds, the programs alternating in a rotating order"
 echo
 
