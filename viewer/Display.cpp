@@ -14,6 +14,7 @@
 
 #include "FrameGeometry.h"
 #include "ImgCnv.h"
+#include "PictureWork.h"
 #include "Stopwatch.h"
 #include "SysUtils.h"
 #include "Unit2.h"
@@ -134,6 +135,10 @@ namespace {
 const TBitmap* RunPasses() {
     static TBitmap frameA, frameB;
     for (TBitmap* frame : {&frameA, &frameB}) {
+        // A frame of another size goes before the new one is taken (its
+        // pixels would only be overwritten), so no frame lives twice.
+        if (frame->Width() != xsizeI || frame->Height() != ysizeI)
+            frame->SetSize(0, 0);
         frame->SetSize(xsizeI, ysizeI);
         frame->SetPixelFormat(pf24bit);
     }
@@ -198,6 +203,7 @@ void ImgDisp(int dispMode, RenderCaller caller) {
     // Nothing is loaded yet (the angle reset may ask before the first picture).
     if (bmp0 == nullptr || bmp0->Empty())
         return;
+    const PictureWork rendering;
     TSDIAppForm* form = SDIAppForm;
     const bool display = dispMode >= 0;
 
@@ -217,7 +223,14 @@ void ImgDisp(int dispMode, RenderCaller caller) {
     const TBitmap* result = RunPasses();
     ResizeWindow(form);
     form->Image1->SetSize(xsizeI, ysizeI);
-    form->Image1->Picture()->Assign(result);
+    // An output frame (up to 300 MB) goes to Image1 without a copy, for the
+    // output task to write; a series lets it go after each write, so that its
+    // next render reuses the frame. The view takes a copy, so that the next
+    // redraw writes into frames that nothing else holds.
+    if (display)
+        form->Image1->Picture()->Assign(result);
+    else
+        form->Image1->Picture()->Share(result);
 
     form->Edit_ZC->SetText(ZoomText(ratio));
     form->Edit_W->SetText(IntToStr(xsizeI));

@@ -32,6 +32,9 @@ void DecodePictureFile(int srcType, const QString& path, TBitmap& into);
 // cancels again at its first tick.
 void ChkOpenOnece(const QString& path);
 
+// Loads CurrentFile for display (ImgGetSub) and runs the settings refresh.
+void LoadCurrentFile();
+
 // After a load for display: takes the processing-mode settings again from
 // the spin edits and rebuilds the caption. Renders nothing.
 void RefreshSettingsAfterLoad();
