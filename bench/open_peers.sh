@@ -11,7 +11,9 @@
 # all of them alike).
 #
 # GlimmoraSpin counts as up when its caption holds "Time:" (the first render
-# has ended); a peer when a window title names the picture. Each start is a
+# has ended; with a picture over 3000 pixels tall that includes the 100 ms
+# the open dialog shows at the first start); a peer when a window title names
+# the picture. Each start is a
 # fresh process with its own empty config and cache folders. Prints, per
 # picture, the minimum and median of each program, the ratio of GlimmoraSpin
 # to the fastest peer, and the peak resident memory of each; last the time
@@ -31,6 +33,7 @@ for tool in feh qimgv eog Xvfb; do
   command -v "$tool" >/dev/null || need+=("$tool")
 done
 /usr/bin/python3 -c 'import numpy, PIL' 2>/dev/null || need+=(python3-numpy python3-pil)
+[ -e /usr/include/xcb/xcb.h ] || need+=(libxcb1-dev)  # for build/bench/title_wait
 if [ ${#need[@]} -gt 0 ]; then
   packages=()
   for tool in "${need[@]}"; do
