@@ -1,25 +1,13 @@
 #include "OutputTask.h"
 
-#include "MessageBox.h"
-#include "Timer.h"
-
-namespace {
-const QString ConfirmCaption = QStringLiteral("確認");
-}
+#include "ConfirmBox.h"
 
 void OutputMessage(const QString& text) {
-    MessageBoxW(SDIAppForm, text, ConfirmCaption, MB_OK);
+    Confirm(text);
 }
 
 bool OutputQuestion(const QString& text) {
-    return MessageBoxW(SDIAppForm, text, ConfirmCaption, MB_YESNO | MB_ICONQUESTION) == IDYES;
-}
-
-bool RefusedDuringSlideShow(const QString& text) {
-    if (!SDIAppForm->Timer1->Enabled())
-        return false;
-    OutputMessage(text);
-    return true;
+    return Confirm(text, MB_YESNO | MB_ICONQUESTION) == IDYES;
 }
 
 void OutputStatus(const QString& text) {

@@ -1,9 +1,10 @@
 #pragma once
 // What the output tasks of the main window (save, series, clipboard, print)
-// share: their message boxes, the slide-show refusal, the status label, and
+// share: their message boxes, the status label, and
 // the closing steps that also run when a write, the clipboard or the printer
 // fails.
 #include "SDIMAIN.h"
+#include "SlideShow.h"
 
 #include <QString>
 
@@ -11,8 +12,6 @@
 void OutputMessage(const QString& text);
 // A question of an output task, Yes and No with the question icon; true on Yes.
 bool OutputQuestion(const QString& text);
-// True, after telling the user with text, while the slide show runs.
-bool RefusedDuringSlideShow(const QString& text);
 // The main window's status label.
 void OutputStatus(const QString& text);
 // The start of the save and clipboard tasks: nothing happens before a picture

@@ -184,6 +184,7 @@ void FitFrame(bool display, int screenW, int screenH) {
     in.selLarge = SelLarge != 0;
     in.screenW = screenW;
     in.screenH = screenH;
+    in.pixelRatio = form->devicePixelRatioF();
 
     const FrameGeometry out = ComputeFrameGeometry(in);
     ratio = out.ratio;
