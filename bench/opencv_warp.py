@@ -9,9 +9,12 @@ ROUNDS rounds. A shared machine then slows both alike, and the minimum of
 each side is the figure to compare (the median shows the spread).
 
     bench/opencv_warp.py [build/bench/engine_pass_timer] [--rounds N] [--scaling]
+                         [--form plain|avx2|avx512] [--one-thread]
 
 --scaling also times the default render (passes 1 to 4) against pass 1, and
-one worker against all, alternating likewise.
+one worker against all, alternating likewise. --form holds the engine to that
+vector form or a narrower one, to time a machine without AVX-512 here.
+--one-thread holds both to a single thread (one engine worker).
 """
 import argparse
 import os
@@ -79,8 +82,9 @@ def matrix():
 class Engine:
     """The engine's pass timer, kept running between requests."""
 
-    def __init__(self, path):
-        self.process = subprocess.Popen([path], stdin=subprocess.PIPE,
+    def __init__(self, path, form=None):
+        command = [path] + (["--form", form] if form else [])
+        self.process = subprocess.Popen(command, stdin=subprocess.PIPE,
                                         stdout=subprocess.PIPE, text=True)
         if self.process.stdout.readline().strip() != "ready":
             raise RuntimeError(f"{path} did not start")
@@ -132,8 +136,13 @@ def main():
         os.path.dirname(__file__), "..", "build", "bench", "engine_pass_timer"))
     parser.add_argument("--rounds", type=int, default=9)
     parser.add_argument("--scaling", action="store_true")
+    parser.add_argument("--form", choices=["plain", "avx2", "avx512"])
+    parser.add_argument("--one-thread", action="store_true")
     args = parser.parse_args()
     rounds = max(args.rounds, 7)
+    workers = 1 if args.one_thread else 0
+    if args.one_thread:
+        cv2.setNumThreads(1)
 
     name, extensions = processor()
     print(f"processor: {name}, {os.cpu_count()} logical cores; vector extensions: "
@@ -152,11 +161,14 @@ def main():
             times = [opencv.run(flag) for _ in range(rounds)]
             print(f"  {label:15s} {summary(times)}  (min, median)")
         return
-    engine = Engine(args.timer)
+    engine = Engine(args.timer, args.form)
+    if args.form:
+        print(f"engine held to the {args.form} form or narrower")
     print(f"  {'mode':10s} {'engine min':>10s} {'median':>8s} {'OpenCV min':>10s} {'median':>8s}"
           f"  ratio of minimums (goal)")
     for label, flag, mode, goal in CASES:
-        mine, theirs = alternate(rounds, lambda: engine.run(mode), lambda: opencv.run(flag))
+        mine, theirs = alternate(rounds, lambda: engine.run(mode, workers),
+                                  lambda: opencv.run(flag))
         ratio = min(mine) / min(theirs)
         verdict = "met" if ratio <= goal else "missed"
         print(f"  {mode:10s} {min(mine):10.1f} {statistics.median(mine):8.1f} "

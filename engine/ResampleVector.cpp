@@ -104,53 +104,117 @@ ENGINE_INLINE Double4 WeightedSum(const Double4* block, int stride,
     return sum;
 }
 
-// True when the window's weights are those of a point on a whole cell: 1 at
-// the cell under it, 0 (of either sign) at the others. Every product of
-// such a row or column of the block is then 0, or a weight of the other
-// axis times 1, so the sum takes only the line through that cell: a term 0
-// leaves a sum unchanged (at most the sign of a zero sum, which makes the
-// same byte). Points limited to the picture's edge all lie on whole cells.
-template <int N> ENGINE_INLINE bool OnWholeCell(const typename Window<N>::Doubles& w) {
-    using W = Window<N>;
-    const auto unit = __builtin_convertvector(W::Steps == N / 2 - 1, typename W::Doubles) * -1.0;
-    unsigned equal = 0;
-    for (unsigned half = 0; half < sizeof(w) / sizeof(Double4); ++half) {
-        __m256d a, b;
-        std::memcpy(&a, reinterpret_cast<const char*>(&w) + half * sizeof a, sizeof a);
-        std::memcpy(&b, reinterpret_cast<const char*>(&unit) + half * sizeof b, sizeof b);
-        equal |= unsigned(_mm256_movemask_pd(_mm256_cmp_pd(a, b, _CMP_EQ_OQ))) << (4 * half);
-    }
-    return (equal & ((1u << N) - 1)) == (1u << N) - 1;
+// Pixels summed side by side where they all lie on the picture. Their
+// weights are worked out across the group, lane m for pixel m, as the wide
+// form does; each pixel's sum keeps the channels side by side, reading its
+// weights from memory as broadcasts (which cost no shuffle) and its cells
+// with plain loads from the converted tile.
+constexpr int Group = 4;
+
+// The kernel weights of the cells first + l of the group's pixels at the
+// coordinates s, lane by lane as KernelWeight of |cell - s|.
+template <int Mode, int N> ENGINE_INLINE Double4 GroupWeight(Int4 first, int l, Double4 s) {
+    const Double4 cell = Double4(_mm256_cvtepi32_pd(__m128i(first + l)));
+    const Double4 x = Abs<Double4, Long4>(cell - s);
+    if constexpr (Mode == 3 || Mode == 4)
+        return TableEntries(Mode == 3 ? Lanczos2Table : Lanczos3Table,
+                            __builtin_convertvector(x * 100.0, Int4));
+    else
+        return PolynomialWeight(Mode, N, x);
 }
 
-// Adds to the sums of several pixels one line of their blocks: cells
-// offset, offset + step, ... times the given weights.
-template <int M, int N>
-ENGINE_INLINE void AddLine(const Double4* const (&blocks)[M], int offset, int step,
-                           const typename Window<N>::Doubles (&weights)[M], Double4 (&sums)[M]) {
-#pragma GCC unroll 6
-    for (int j = 0; j < N; ++j) {
-#pragma GCC unroll 4
-        for (int m = 0; m < M; ++m)
-            sums[m] = sums[m] + blocks[m][offset + j * step] * Splat<Double4>(weights[m][j]);
-    }
+// True when every pixel's weights of an axis are those of a point on a
+// whole cell: exactly 1 at the cell under it, 0 (of either sign) at the
+// others. Every product of such a row or column of a block is then 0, or a
+// weight of the other axis times 1, so the sum takes only the line through
+// that cell: a term 0 leaves a sum unchanged (at most the sign of a zero
+// sum, which makes the same byte). Points limited to the picture's edge all
+// lie on whole cells.
+template <int N> ENGINE_INLINE bool OnWholeCells(const Double4 (&w)[N]) {
+    int whole = 0xf;
+    for (int l = 0; l < N; ++l)
+        whole &= _mm256_movemask_pd(
+            _mm256_cmp_pd(__m256d(w[l]), _mm256_set1_pd(l == N / 2 - 1 ? 1.0 : 0.0), _CMP_EQ_OQ));
+    return whole == 0xf;
 }
 
-// Adds to the sums of several pixels their whole blocks, row by row. Each
+// Adds to the group's sums cells k in [K0, K0 + KN) times l in [L0, L0 +
+// LN) of their blocks, row by row, each with weight wx[l] * wy[k]. Each
 // pixel keeps its own order of additions, while their chains of dependent
 // additions overlap in time.
-template <int M, int N>
-ENGINE_INLINE void AddBlocks(const Double4* const (&blocks)[M], int stride,
-                             const typename Window<N>::Doubles (&wx)[M],
-                             const typename Window<N>::Doubles (&wy)[M], Double4 (&sums)[M]) {
+template <int N, int K0, int KN, int L0, int LN>
+ENGINE_INLINE void AddGroup(const Double4* const (&blocks)[Group], int stride,
+                            const Double4 (&wx)[N], const Double4 (&wy)[N],
+                            Double4 (&sums)[Group]) {
+    alignas(32) double w[KN * LN][Group];
 #pragma GCC unroll 6
-    for (int k = 0; k < N; ++k) {
-        typename Window<N>::Doubles w[M];
+    for (int k = 0; k < KN; ++k)
+#pragma GCC unroll 6
+        for (int l = 0; l < LN; ++l) {
+            const Double4 product = wx[L0 + l] * wy[K0 + k];
+            std::memcpy(w[k * LN + l], &product, sizeof product);
+        }
+#pragma GCC unroll 6
+    for (int k = 0; k < KN; ++k)
+#pragma GCC unroll 6
+        for (int l = 0; l < LN; ++l)
 #pragma GCC unroll 4
-        for (int m = 0; m < M; ++m)
-            w[m] = wx[m] * wy[m][k];
-        AddLine<M, N>(blocks, k * stride, 1, w, sums);
+            for (int m = 0; m < Group; ++m)
+                sums[m] = sums[m] + blocks[m][(K0 + k) * stride + L0 + l] *
+                                        Double4(_mm256_broadcast_sd(&w[k * LN + l][m]));
+}
+
+// The four sums made bytes as ToByte does (see StoreBytes) and stored as
+// pixels i .. i + 3, twelve bytes and nothing beyond them.
+ENGINE_INLINE void StoreGroup(unsigned char* out, int i, const Double4 (&sums)[Group]) {
+    __m128i words[Group];
+    for (int m = 0; m < Group; ++m)
+        words[m] = _mm256_cvttpd_epi32(_mm256_min_pd(
+            _mm256_max_pd(__m256d(sums[m]), _mm256_setzero_pd()), _mm256_set1_pd(255.0)));
+    const __m128i bytes = _mm_packus_epi16(_mm_packus_epi32(words[0], words[1]),
+                                           _mm_packus_epi32(words[2], words[3]));
+    const __m128i packed = _mm_shuffle_epi8(
+        bytes, _mm_setr_epi8(0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1));
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(out + 3 * i), packed);
+    const std::uint32_t last = static_cast<std::uint32_t>(_mm_extract_epi32(packed, 2));
+    std::memcpy(out + 3 * i + 8, &last, sizeof last);
+}
+
+// The group of pixels at at .. at + 3 of the tile, columns i .. i + 3 of
+// out, from the tile's cells (columns x0 on, width a row, rows y0 on).
+template <int Mode, int N>
+ENGINE_INLINE void GroupTile(const ColourShift& shift, bool shiftOn, const TileScratch& t, int at,
+                             const Double4* cells, int x0, int y0, int width, unsigned char* out,
+                             int i) {
+    Int4 x, y;
+    Double4 sx, sy;
+    std::memcpy(&x, t.x + at, sizeof x);
+    std::memcpy(&y, t.y + at, sizeof y);
+    std::memcpy(&sx, t.sx + at, sizeof sx);
+    std::memcpy(&sy, t.sy + at, sizeof sy);
+    const Int4 firstX = x + (1 - N / 2), firstY = y + (1 - N / 2);
+    Double4 wx[N], wy[N];
+#pragma GCC unroll 6
+    for (int l = 0; l < N; ++l) {
+        wx[l] = GroupWeight<Mode, N>(firstX, l, sx);
+        wy[l] = GroupWeight<Mode, N>(firstY, l, sy);
     }
+    const Double4* blocks[Group];
+    for (int m = 0; m < Group; ++m)
+        blocks[m] = cells + size_t(firstY[m] - y0) * size_t(width) + size_t(firstX[m] - x0);
+    Double4 sums[Group];
+    for (int m = 0; m < Group; ++m)
+        sums[m] = Splat<Double4>(0.0);
+    if (OnWholeCells<N>(wx))
+        AddGroup<N, 0, N, N / 2 - 1, 1>(blocks, width, wx, wy, sums);
+    else if (OnWholeCells<N>(wy))
+        AddGroup<N, N / 2 - 1, 1, 0, N>(blocks, width, wx, wy, sums);
+    else
+        AddGroup<N, 0, N, 0, N>(blocks, width, wx, wy, sums);
+    if (!shiftOn)
+        return StoreGroup(out, i, sums);
+    for (int m = 0; m < Group; ++m)
+        StoreSum(shift, true, out, i + m, sums[m]);
 }
 
 // The block of one pixel read straight from the source rows.
@@ -178,11 +242,6 @@ template <int Mode, int N> ENGINE_INLINE Double4 DirectSum(const Pass& p, double
     }
     return sum;
 }
-
-// Pixels summed side by side where they all lie on the picture: four with
-// a 4 x 4 window, two with the 6 x 6 window, whose weights take more
-// registers.
-template <int N> constexpr int Together = N <= 4 ? 4 : 2;
 
 // The source columns x0 .. x0 + width - 1 of one row as cells, the columns
 // beyond the picture repeating its edge pixels as the block gathering does.
@@ -250,9 +309,6 @@ template <int Mode, int N>
 void ResampleTile(const Pass& p, const ColourShift& shift, TileScratch& t, const TileBounds& bounds,
                   int firstRow, int endRow, int first, int end) {
     const bool shiftOn = shift.Active();
-    // Whether the kernel gives exactly 1 and 0 at whole distances: the
-    // weights of every point on whole cells are those of the point 0.
-    const bool unitKernel = OnWholeCell<N>(WindowWeights<Mode, N>(1 - N / 2, 0.0));
     const auto [x0, y0, width, height] = AreaOf<N>(bounds);
     const bool buffered = Buffered(bounds, {x0, y0, width, height});
     if (buffered) {
@@ -265,51 +321,11 @@ void ResampleTile(const Pass& p, const ColourShift& shift, TileScratch& t, const
         unsigned char* out = p.dstRows[r];
         for (int i = first; i < end; ++i, ++at) {
             const double sx = t.sx[at], sy = t.sy[at];
-            if (buffered && i + Together<N> <= end) {
-                // The weights of an axis whose points lie on whole cells are
-                // not needed: that axis only picks the line through them.
-                // Only table weights, fetched by gathers, are worth the
-                // branches of leaving them out; the others are computed and
-                // then tested.
-                constexpr bool fromTable = Mode == 3 || Mode == 4;
-                const Double4* blocks[Together<N>];
-                bool wholeX = !fromTable || unitKernel, wholeY = wholeX;
-#pragma GCC unroll 4
-                for (int m = 0; m < Together<N>; ++m) {
-                    const int bx = t.x[at + m] + 1 - N / 2;
-                    const int by = t.y[at + m] + 1 - N / 2;
-                    blocks[m] = cells.data() + size_t(by - y0) * size_t(width) + size_t(bx - x0);
-                    if constexpr (fromTable) {
-                        wholeX = wholeX && t.x[at + m] == t.sx[at + m];
-                        wholeY = wholeY && t.y[at + m] == t.sy[at + m];
-                    }
-                }
-                typename Window<N>::Doubles wx[Together<N>], wy[Together<N>];
-                Double4 sums[Together<N>];
-#pragma GCC unroll 4
-                for (int m = 0; m < Together<N>; ++m) {
-                    sums[m] = Splat<Double4>(0.0);
-                    wx[m] = wy[m] = Splat<typename Window<N>::Doubles>(0.0);
-                    if (!fromTable || wholeX || !wholeY)
-                        wy[m] = WindowWeights<Mode, N>(t.y[at + m] + 1 - N / 2, t.sy[at + m]);
-                    if (!fromTable || !wholeX)
-                        wx[m] = WindowWeights<Mode, N>(t.x[at + m] + 1 - N / 2, t.sx[at + m]);
-                    if constexpr (!fromTable) {
-                        wholeX = wholeX && OnWholeCell<N>(wx[m]);
-                        wholeY = wholeY && OnWholeCell<N>(wy[m]);
-                    }
-                }
-                if (wholeX)
-                    AddLine<Together<N>, N>(blocks, N / 2 - 1, int(width), wy, sums);
-                else if (wholeY)
-                    AddLine<Together<N>, N>(blocks, (N / 2 - 1) * int(width), 1, wx, sums);
-                else
-                    AddBlocks<Together<N>, N>(blocks, int(width), wx, wy, sums);
-#pragma GCC unroll 4
-                for (int m = 0; m < Together<N>; ++m)
-                    StoreSum(shift, shiftOn, out, i + m, sums[m]);
-                i += Together<N> - 1;
-                at += Together<N> - 1;
+            if (buffered && i + Group <= end) {
+                GroupTile<Mode, N>(shift, shiftOn, t, at, cells.data(), int(x0), int(y0),
+                                   int(width), out, i);
+                i += Group - 1;
+                at += Group - 1;
                 continue;
             }
             Double4 sum;
