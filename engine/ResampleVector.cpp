@@ -188,10 +188,7 @@ ENGINE_INLINE void GroupTile(const ColourShift& shift, bool shiftOn, const TileS
                              int i) {
     Int4 x, y;
     Double4 sx, sy;
-    std::memcpy(&x, t.x + at, sizeof x);
-    std::memcpy(&y, t.y + at, sizeof y);
-    std::memcpy(&sx, t.sx + at, sizeof sx);
-    std::memcpy(&sy, t.sy + at, sizeof sy);
+    LoadPoints(t, at, x, y, sx, sy);
     const Int4 firstX = x + (1 - N / 2), firstY = y + (1 - N / 2);
     Double4 wx[N], wy[N];
 #pragma GCC unroll 6

@@ -209,10 +209,7 @@ void WideTile(const Pass& p, const ColourShift& shift, const TileScratch& t,
             const int count = span - g < Lanes ? span - g : Lanes, at = rowAt + g;
             Int8 x, y;
             Double8 sx, sy;
-            std::memcpy(&x, t.x + at, sizeof x);
-            std::memcpy(&y, t.y + at, sizeof y);
-            std::memcpy(&sx, t.sx + at, sizeof sx);
-            std::memcpy(&sy, t.sy + at, sizeof sy);
+            LoadPoints(t, at, x, y, sx, sy);
             for (int lane = count; lane < Lanes; ++lane) {
                 // Lanes past the tile's edge repeat its last pixel.
                 x[lane] = x[count - 1];

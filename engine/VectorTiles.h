@@ -42,6 +42,16 @@ ENGINE_INLINE TileScratch* WorkerScratch() {
     return scratch.get();
 }
 
+// The points of the tile's pixels at .. at + lanes - 1 as vectors: I of
+// ints for the truncated coordinates, D of doubles for the points.
+template <class I, class D>
+ENGINE_INLINE void LoadPoints(const TileScratch& t, int at, I& x, I& y, D& sx, D& sy) {
+    std::memcpy(&x, t.x + at, sizeof x);
+    std::memcpy(&y, t.y + at, sizeof y);
+    std::memcpy(&sx, t.sx + at, sizeof sx);
+    std::memcpy(&sy, t.sy + at, sizeof sy);
+}
+
 // The limited source points of the tile's pixels, four at a time, each lane
 // with the arithmetic of Pass::LimitedPoint, and the smallest and largest of
 // their truncated coordinates. A picture with pixels never gives a point
