@@ -86,6 +86,15 @@ template <class V> ENGINE_INLINE V Cubic(double a, double b, double c, double d,
     return ((c * x) + ((a * x * x * x) + (b * x * x))) + d;
 }
 
+// The two pieces of the 4 x 4 cubic convolution kernel: distances up to 1,
+// and from 1 to 2. At the distance 1, where they meet, both give +0.
+template <class V> ENGINE_INLINE V CubicNear(V x) {
+    return Cubic(1.5, -2.5, 0.0, 1.0, x);
+}
+template <class V> ENGINE_INLINE V CubicFar(V x) {
+    return Cubic(-0.5, 2.5, -4.0, 2.0, x);
+}
+
 // The weights of the linear, cubic convolution and spline kernels (modes 1,
 // 2 and 5) at the distance x, or at each lane of a vector of distances; other
 // modes and windows give 0. The pass loops call it with constant mode and
@@ -98,8 +107,7 @@ template <class V> ENGINE_INLINE V PolynomialWeight(int mode, int n, V x) {
     if (mode == 2 && n == 2)
         return x <= one ? Cubic(2.0, -3.0, 0.0, 1.0, x) : zero;
     if (mode == 2 && n == 4)
-        return x <= one ? Cubic(1.5, -2.5, 0.0, 1.0, x)
-                        : (x <= two ? Cubic(-0.5, 2.5, -4.0, 2.0, x) : zero);
+        return x <= one ? CubicNear(x) : (x <= two ? CubicFar(x) : zero);
     if (mode == 2 && n == 6)
         return x <= one ? Cubic(4.0 / 3.0, -(7.0 / 3.0), 0.0, 1.0, x)
                : x <= two

@@ -116,11 +116,18 @@ constexpr int Group = 4;
 template <int Mode, int N> ENGINE_INLINE Double4 GroupWeight(Int4 first, int l, Double4 s) {
     const Double4 cell = Double4(_mm256_cvtepi32_pd(__m128i(first + l)));
     const Double4 x = Abs<Double4, Long4>(cell - s);
-    if constexpr (Mode == 3 || Mode == 4)
+    if constexpr (Mode == 3 || Mode == 4) {
         return TableEntries(Mode == 3 ? Lanczos2Table : Lanczos3Table,
                             __builtin_convertvector(x * 100.0, Int4));
-    else
+    } else if constexpr (Mode == 2 && N == 4) {
+        // The points are never negative, so the inner two cells lie at
+        // distances 0 to 1 and the outer two at 1 to 2 (rounding may reach
+        // either end, never beyond). Each cell then needs one piece of the
+        // kernel, not both and a choice: where the pieces meet they agree.
+        return l == 1 || l == 2 ? CubicNear(x) : CubicFar(x);
+    } else {
         return PolynomialWeight(Mode, N, x);
+    }
 }
 
 // True when every pixel's weights of an axis are those of a point on a

@@ -1,6 +1,9 @@
 #include "EngineTestSupport.h"
+#include "PixelKernels.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace {
 
@@ -88,6 +91,39 @@ TEST_F(Resampler, KernelWeightsAtTellingDistances) {
     // 0 by a few units in the last place.
     EXPECT_LT(CalcW(5, 4, 2.0), 0.0);
     EXPECT_GT(CalcW(5, 4, 2.0), -1e-15);
+}
+
+// The vector form takes the piece of the 4 x 4 cubic convolution kernel from
+// the cell's place in the window (inner two near, outer two far) instead of
+// from the distance. That needs every distance of a point that is not
+// negative to fall within its piece, rounding included, and the pieces to
+// meet exactly: the weights must equal the kernel's to the bit.
+TEST_F(Resampler, CubicConvolutionPieceFollowsFromTheCellsPlace) {
+    std::vector<double> points = {0.0,
+                                  std::ldexp(1.0, -60),
+                                  0.5,
+                                  1.0 - std::ldexp(1.0, -53),
+                                  1.0,
+                                  1.0 + std::ldexp(1.0, -52),
+                                  2.0 - std::ldexp(1.0, -52),
+                                  7.0 - std::ldexp(1.0, -50),
+                                  4095.999999999999,
+                                  65535.0 + std::ldexp(1.0, -37),
+                                  1e6 + 0.25};
+    std::mt19937_64 random(17);
+    std::uniform_real_distribution<double> spread(0.0, 9000.0);
+    for (int i = 0; i < 20000; ++i)
+        points.push_back(spread(random));
+    for (double s : points) {
+        const int first = static_cast<int>(s) - 1;
+        for (int l = 0; l < 4; ++l) {
+            const double x = std::fabs(static_cast<double>(first + l) - s);
+            const double piece = l == 1 || l == 2 ? CubicNear(x) : CubicFar(x);
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(piece),
+                      std::bit_cast<std::uint64_t>(CalcW(2, 4, x)))
+                << "point " << s << " cell " << l;
+        }
+    }
 }
 
 TEST_F(Resampler, LanczosTablesHoldTheRoundedKernel) {
