@@ -31,11 +31,13 @@ bool EndsBeforeItsLastRow(const unsigned char* data, size_t size) {
     const uint32_t headerSize = LittleEndian(data + 14, 4);
     int64_t width = 0, height = 0;
     uint32_t bits = 0, compression = 0;
-    if (headerSize == 12) {
+    // Qt's reader takes any header shorter than 40 bytes for the 12-byte one
+    // (16-bit sizes, no compression), so such a file must hold its rows too.
+    if (headerSize < 40) {
         width = LittleEndian(data + 18, 2);
         height = LittleEndian(data + 20, 2);
         bits = LittleEndian(data + 24, 2);
-    } else if (headerSize >= 40 && size >= 34) {
+    } else if (size >= 34) {
         width = int32_t(LittleEndian(data + 18, 4));
         height = int32_t(LittleEndian(data + 22, 4));
         bits = LittleEndian(data + 28, 2);
@@ -46,8 +48,12 @@ bool EndsBeforeItsLastRow(const unsigned char* data, size_t size) {
     const bool uncompressed = compression == 0 || compression == 3 || compression == 6;
     if (!uncompressed || width <= 0 || bits == 0)
         return false;
+    // At most 2^31 * 2^16 bits a row, so this does not overflow; the rows'
+    // total may, so the rows are counted against what the file holds.
     const int64_t rowBytes = (width * bits + 31) / 32 * 4;
-    return int64_t(pixelsAt) + rowBytes * std::llabs(height) > int64_t(size);
+    if (int64_t(pixelsAt) > int64_t(size))
+        return true;
+    return std::llabs(height) > (int64_t(size) - int64_t(pixelsAt)) / rowBytes;
 }
 
 }  // namespace

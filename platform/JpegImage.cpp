@@ -9,8 +9,9 @@
 #include <cstdio>
 #include <memory>
 
-#include <jerror.h>
 #include <jpeglib.h>
+// After jpeglib.h: the codes it lists depend on the features jconfig.h names.
+#include <jerror.h>
 
 // libjpeg reports a fatal error by calling error_exit, whose default ends the
 // process. Ours jumps back to the setjmp of the call that was running, which
@@ -23,6 +24,11 @@ namespace {
 
 const QString kFormat = QStringLiteral("JPEG");
 
+// The most memory libjpeg may take for one decode besides the picture: the
+// coefficients of a progressive 256-megapixel picture with colour at half
+// resolution (two bytes each, one and a half a pixel) and its row buffers.
+constexpr long kMaxJpegWorkingMemory = long(kMaxPicturePixels) * 3 + (64L << 20);
+
 struct JpegErrorHandler {
     jpeg_error_mgr mgr;
     std::jmp_buf jump;
@@ -31,15 +37,34 @@ struct JpegErrorHandler {
 
 [[noreturn]] void OnJpegError(j_common_ptr info) {
     auto* handler = reinterpret_cast<JpegErrorHandler*>(info->err);
-    info->err->format_message(info, handler->message);
+    const int code = info->err->msg_code;
+    if (code == JERR_NO_BACKING_STORE || code == JERR_OUT_OF_MEMORY)
+        std::snprintf(handler->message, sizeof handler->message,
+                      "decoding it needs more memory than the viewer allows a picture");
+    else
+        info->err->format_message(info, handler->message);
     std::longjmp(handler->jump, 1);
 }
 
+// The warnings that mean the pixel data itself did not decode: libjpeg goes
+// on with grey or garbage in place of the rest of the picture.
+bool PixelDataFailed(int code) {
+    switch (code) {
+    case JWRN_JPEG_EOF:        // the file ends early
+    case JWRN_HIT_MARKER:      // a marker where the data should go on
+    case JWRN_HUFF_BAD_CODE:   // corrupt Huffman-coded data
+    case JWRN_ARITH_BAD_CODE:  // corrupt arithmetic-coded data
+    case JWRN_MUST_RESYNC:     // a restart marker missing or out of order
+        return true;
+    default: return false;
+    }
+}
+
 void OnJpegMessage(j_common_ptr info, int level) {
-    // Warnings are passed over (stray bytes between markers are common in
-    // camera files), except the one for data that ends early: a cut-off file
-    // is an error, not a picture with a grey lower part.
-    if (level < 0 && info->err->msg_code == JWRN_JPEG_EOF)
+    // Other warnings are passed over (stray bytes between markers are common
+    // in camera files and leave the pixels whole), but a file whose data
+    // breaks off or is corrupt is an error, not a picture of garbage.
+    if (level < 0 && PixelDataFailed(info->err->msg_code))
         OnJpegError(info);
 }
 
@@ -62,6 +87,10 @@ bool ReadHeader(JpegReader& reader, const unsigned char* data, size_t size) {
     if (setjmp(reader.error.jump))
         return false;
     jpeg_create_decompress(&reader.info);
+    // The decoder's own buffers (a progressive file's coefficients above
+    // all) may not grow beyond this; libjpeg refuses the file rather than
+    // take more.
+    reader.info.mem->max_memory_to_use = kMaxJpegWorkingMemory;
     jpeg_mem_src(&reader.info, data, static_cast<unsigned long>(size));
     jpeg_read_header(&reader.info, TRUE);
     const bool cmyk =

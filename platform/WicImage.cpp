@@ -19,6 +19,11 @@ namespace {
 
 const QString kFormat = QStringLiteral("TIFF");
 
+// The largest single buffer libtiff may take for a file (a strip or tile
+// and the like; the picture itself is ours): a header cannot make it ask for
+// more than a real file of the largest picture needs at once.
+constexpr tmsize_t kMaxTiffAllocation = tmsize_t(512) << 20;
+
 // libtiff works on a TIFF in memory through these procedures: the bytes of
 // the file when reading, a growing byte array when writing.
 struct TiffMemory {
@@ -109,6 +114,7 @@ TiffFile OpenTiff(const QString& fileName, const char* mode, TiffMemory& memory,
     TIFFOpenOptions* options = TIFFOpenOptionsAlloc();
     TIFFOpenOptionsSetErrorHandlerExtR(options, KeepTiffError, &error);
     TIFFOpenOptionsSetWarningHandlerExtR(options, IgnoreTiffWarning, nullptr);
+    TIFFOpenOptionsSetMaxSingleMemAlloc(options, kMaxTiffAllocation);
     TIFF* tiff =
         TIFFClientOpenExt(fileName.toLocal8Bit().constData(), mode, &memory, ReadTiff, WriteTiff,
                           SeekTiff, CloseTiff, SizeOfTiff, MapTiff, UnmapTiff, options);
@@ -118,6 +124,27 @@ TiffFile OpenTiff(const QString& fileName, const char* mode, TiffMemory& memory,
 
 QString ReasonOr(const QString& kept, const char* fallback) {
     return kept.isEmpty() ? QString::fromLatin1(fallback) : kept;
+}
+
+// The colour samples a pixel has for its photometric interpretation. A pixel
+// may carry more, declared as extra samples (alpha, spot colours), which
+// are passed over; one more undeclared sample is taken as such too, as
+// writers that leave out the declaration mean alpha. Beyond that the file
+// holds something the viewer cannot show.
+bool HasShowableSamples(TIFF* tiff) {
+    uint16_t samples = 0, photometric = 0, extraSamples = 0;
+    uint16_t* extraTypes = nullptr;
+    TIFFGetFieldDefaulted(tiff, TIFFTAG_SAMPLESPERPIXEL, &samples);
+    TIFFGetField(tiff, TIFFTAG_PHOTOMETRIC, &photometric);
+    TIFFGetFieldDefaulted(tiff, TIFFTAG_EXTRASAMPLES, &extraSamples, &extraTypes);
+    int colours = 3;
+    if (photometric == PHOTOMETRIC_MINISWHITE || photometric == PHOTOMETRIC_MINISBLACK ||
+        photometric == PHOTOMETRIC_PALETTE || photometric == PHOTOMETRIC_MASK ||
+        photometric == PHOTOMETRIC_LOGL)
+        colours = 1;
+    else if (photometric == PHOTOMETRIC_SEPARATED)
+        colours = 4;
+    return int(samples) <= colours + int(extraSamples) + 1;
 }
 
 // libtiff 4.5's RGBA reader misplaces the pixels of 16-bit grey pictures in
@@ -215,6 +242,9 @@ void TWICImage::LoadFromFile(const QString& fileName) {
     char refusal[1024] = "";
     if (!TIFFRGBAImageOK(tiff.get(), refusal))
         ThrowPictureReadError(fileName, kFormat, QString::fromLocal8Bit(refusal));
+    if (!HasShowableSamples(tiff.get()))
+        ThrowPictureReadError(fileName, kFormat,
+                              QStringLiteral("its pixels have more samples than its colours use"));
     uint32_t width = 0, height = 0;
     TIFFGetField(tiff.get(), TIFFTAG_IMAGEWIDTH, &width);
     TIFFGetField(tiff.get(), TIFFTAG_IMAGELENGTH, &height);

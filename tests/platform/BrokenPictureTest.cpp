@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <sys/resource.h>
+
 #include <gtest/gtest.h>
 #include <png.h>
 #include <tiffio.h>
@@ -133,5 +135,61 @@ TEST(BrokenPictures, AFolderNamedLikeAPictureAndAMissingFileRaise) {
         ASSERT_TRUE(QDir().mkdir(folder));
         ExpectCleanFailure(format, folder);
         ExpectCleanFailure(format, dir.filePath(QStringLiteral("missing") + ExtensionOf(format)));
+    }
+}
+
+namespace {
+
+// The most this process has had resident so far.
+long PeakResidentMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024;
+}
+
+}  // namespace
+
+// Small files that once opened as pictures of garbage, took gigabytes before
+// their error or overflowed a size (tests/data/README.md): each ends in the
+// error, having taken little memory, since nothing in them decodes.
+TEST(BrokenPictures, DamagedFilesFailEarlyWithTheDecodeError) {
+    const struct {
+        const char* file;
+        Format format;
+    } files[] = {
+        {"row_bytes_overflow.bmp", Format::Bmp}, {"header13.bmp", Format::Bmp},
+        {"samples32513.tif", Format::Tiff},      {"gif16384.gif", Format::Gif},
+        {"corrupt16384.jpg", Format::Jpeg},      {"progressive16384.jpg", Format::Jpeg},
+        {"slow40496x3840.jpg", Format::Jpeg},
+    };
+    for (const auto& damaged : files) {
+        SCOPED_TRACE(damaged.file);
+        const long before = PeakResidentMegabytes();
+        ExpectCleanFailure(damaged.format, QStringLiteral(GS_TEST_DATA_DIR "/") + damaged.file);
+        EXPECT_LT(PeakResidentMegabytes() - before, 64);
+    }
+}
+
+// A progressive JPEG keeps every coefficient of the picture while its scans
+// come in; a header asking for more of that than a picture may take is
+// refused before the decoder takes it.
+TEST(BrokenPictures, JpegWhoseDecoderWouldNeedTooMuchMemoryIsRefused) {
+    QByteArray bytes = JpegSample(JpegKind::Colour, true);
+    const qsizetype sof = bytes.indexOf(QByteArray("\xFF\xC2", 2));
+    ASSERT_GE(sof, 0);
+    bytes[sof + 5] = char(16000 >> 8);
+    bytes[sof + 6] = char(16000 & 0xFF);
+    bytes[sof + 7] = char(16000 >> 8);
+    bytes[sof + 8] = char(16000 & 0xFF);  // 16000 x 16000
+    bytes[sof + 11] = char(0x11);         // colour at full resolution: 6 bytes a pixel
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("large.jpg"));
+    WriteBytes(path, bytes);
+    TJPEGImage picture;
+    try {
+        picture.LoadFromFile(path);
+        ADD_FAILURE() << "no exception";
+    } catch (const Exception& e) {
+        EXPECT_TRUE(e.Message().contains(QStringLiteral("memory"))) << e.Message().toStdString();
     }
 }
