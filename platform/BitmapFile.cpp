@@ -31,9 +31,13 @@ bool EndsBeforeItsLastRow(const unsigned char* data, size_t size) {
     const uint32_t headerSize = LittleEndian(data + 14, 4);
     int64_t width = 0, height = 0;
     uint32_t bits = 0, compression = 0;
-    // Qt's reader takes any header shorter than 40 bytes for the 12-byte one
-    // (16-bit sizes, no compression), so such a file must hold its rows too.
-    if (headerSize < 40) {
+    // Qt's reader takes the Windows layout for the header sizes of the
+    // Windows and OS/2 2.x headers only, and any other size for the 12-byte
+    // header (16-bit sizes, no compression): such a file must hold its rows
+    // too.
+    const bool windowsLayout =
+        headerSize == 40 || headerSize == 64 || headerSize == 108 || headerSize == 124;
+    if (!windowsLayout) {
         width = LittleEndian(data + 18, 2);
         height = LittleEndian(data + 20, 2);
         bits = LittleEndian(data + 24, 2);

@@ -158,15 +158,17 @@ TEST(BrokenPictures, DamagedFilesFailEarlyWithTheDecodeError) {
         Format format;
     } files[] = {
         {"row_bytes_overflow.bmp", Format::Bmp}, {"header13.bmp", Format::Bmp},
-        {"samples32513.tif", Format::Tiff},      {"gif16384.gif", Format::Gif},
-        {"corrupt16384.jpg", Format::Jpeg},      {"progressive16384.jpg", Format::Jpeg},
-        {"slow40496x3840.jpg", Format::Jpeg},
+        {"header45.bmp", Format::Bmp},           {"samples32513.tif", Format::Tiff},
+        {"gif16384.gif", Format::Gif},           {"corrupt16384.jpg", Format::Jpeg},
+        {"progressive16384.jpg", Format::Jpeg},  {"slow40496x3840.jpg", Format::Jpeg},
     };
     for (const auto& damaged : files) {
         SCOPED_TRACE(damaged.file);
         const long before = PeakResidentMegabytes();
         ExpectCleanFailure(damaged.format, QStringLiteral(GS_TEST_DATA_DIR "/") + damaged.file);
-        EXPECT_LT(PeakResidentMegabytes() - before, 64);
+        // Far below the 800 MB and more these files took (the allowance
+        // covers the sanitizers' bookkeeping of a picture allocated, unused).
+        EXPECT_LT(PeakResidentMegabytes() - before, 256);
     }
 }
 
