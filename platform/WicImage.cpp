@@ -126,25 +126,15 @@ QString ReasonOr(const QString& kept, const char* fallback) {
     return kept.isEmpty() ? QString::fromLatin1(fallback) : kept;
 }
 
-// The colour samples a pixel has for its photometric interpretation. A pixel
-// may carry more, declared as extra samples (alpha, spot colours), which
-// are passed over; one more undeclared sample is taken as such too, as
-// writers that leave out the declaration mean alpha. Beyond that the file
-// holds something the viewer cannot show.
+// The most samples a pixel may have. Beyond its colours and alpha the viewer
+// shows none, but picture programs store spot colours and masks as further
+// samples: 56 channels at most (Photoshop's limit). More is no picture.
+constexpr uint16_t kMaxSamplesPerPixel = 56;
+
 bool HasShowableSamples(TIFF* tiff) {
-    uint16_t samples = 0, photometric = 0, extraSamples = 0;
-    uint16_t* extraTypes = nullptr;
+    uint16_t samples = 0;
     TIFFGetFieldDefaulted(tiff, TIFFTAG_SAMPLESPERPIXEL, &samples);
-    TIFFGetField(tiff, TIFFTAG_PHOTOMETRIC, &photometric);
-    TIFFGetFieldDefaulted(tiff, TIFFTAG_EXTRASAMPLES, &extraSamples, &extraTypes);
-    int colours = 3;
-    if (photometric == PHOTOMETRIC_MINISWHITE || photometric == PHOTOMETRIC_MINISBLACK ||
-        photometric == PHOTOMETRIC_PALETTE || photometric == PHOTOMETRIC_MASK ||
-        photometric == PHOTOMETRIC_LOGL)
-        colours = 1;
-    else if (photometric == PHOTOMETRIC_SEPARATED)
-        colours = 4;
-    return int(samples) <= colours + int(extraSamples) + 1;
+    return samples <= kMaxSamplesPerPixel;
 }
 
 // libtiff 4.5's RGBA reader misplaces the pixels of 16-bit grey pictures in
@@ -244,7 +234,7 @@ void TWICImage::LoadFromFile(const QString& fileName) {
         ThrowPictureReadError(fileName, kFormat, QString::fromLocal8Bit(refusal));
     if (!HasShowableSamples(tiff.get()))
         ThrowPictureReadError(fileName, kFormat,
-                              QStringLiteral("its pixels have more samples than its colours use"));
+                              QStringLiteral("its pixels have more samples than any picture has"));
     uint32_t width = 0, height = 0;
     TIFFGetField(tiff.get(), TIFFTAG_IMAGEWIDTH, &width);
     TIFFGetField(tiff.get(), TIFFTAG_IMAGELENGTH, &height);

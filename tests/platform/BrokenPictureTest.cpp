@@ -195,3 +195,58 @@ TEST(BrokenPictures, JpegWhoseDecoderWouldNeedTooMuchMemoryIsRefused) {
         EXPECT_TRUE(e.Message().contains(QStringLiteral("memory"))) << e.Message().toStdString();
     }
 }
+
+namespace {
+
+// An uncompressed 8-bit TIFF of 4 x 2 pixels with `samples` samples a pixel
+// under `photometric`, `extra` of them declared extra samples.
+QByteArray TiffWithSamples(const QString& path, int photometric, int samples, int extra) {
+    TIFF* tiff = TIFFOpen(path.toLocal8Bit().constData(), "w");
+    if (tiff == nullptr)
+        return QByteArray();
+    TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, 4);
+    TIFFSetField(tiff, TIFFTAG_IMAGELENGTH, 2);
+    TIFFSetField(tiff, TIFFTAG_BITSPERSAMPLE, 8);
+    TIFFSetField(tiff, TIFFTAG_SAMPLESPERPIXEL, samples);
+    TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC, photometric);
+    TIFFSetField(tiff, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
+    if (extra > 0) {
+        std::vector<uint16_t> types(size_t(extra), EXTRASAMPLE_UNSPECIFIED);
+        TIFFSetField(tiff, TIFFTAG_EXTRASAMPLES, extra, types.data());
+    }
+    std::vector<unsigned char> row(size_t(4 * samples), 200);
+    for (uint32_t y = 0; y < 2; ++y)
+        TIFFWriteScanline(tiff, row.data(), y, 0);
+    TIFFClose(tiff);
+    return ReadBytes(path);
+}
+
+}  // namespace
+
+// Samples beyond a pixel's colours and alpha are passed over, up to the
+// most channels a picture program stores; a pixel of more samples is no
+// picture.
+TEST(BrokenPictures, TiffWithMoreSamplesThanAnyPictureIsRefused) {
+    const struct {
+        int photometric, samples, extra;
+        bool shown;
+    } cases[] = {
+        {PHOTOMETRIC_MINISBLACK, 2, 0, true}, {PHOTOMETRIC_MINISBLACK, 56, 0, true},
+        {PHOTOMETRIC_RGB, 56, 53, true},      {PHOTOMETRIC_MINISBLACK, 57, 0, false},
+        {PHOTOMETRIC_RGB, 57, 54, false},
+    };
+    QTemporaryDir dir;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "photometric " << c.photometric << ", " << c.samples
+                                        << " samples, " << c.extra << " extra");
+        const QString path = dir.filePath(QStringLiteral("samples.tif"));
+        ASSERT_FALSE(TiffWithSamples(path, c.photometric, c.samples, c.extra).isEmpty());
+        if (c.shown) {
+            TWICImage picture;
+            EXPECT_NO_THROW(picture.LoadFromFile(path));
+            EXPECT_EQ(picture.Width(), 4);
+        } else {
+            ExpectCleanFailure(Format::Tiff, path);
+        }
+    }
+}
