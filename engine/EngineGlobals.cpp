@@ -1,25 +1,46 @@
 #include "EngineGlobals.h"
 
-TBitmap* bmp0 = new TBitmap;
+// Start values: InitEngineGlobals. Until it runs every global here is zero or
+// empty, and bmp0 is null.
+TBitmap* bmp0 = nullptr;
 
-double ratio = 100.0;
-int xsizeI = 0;
-int ysizeI = 0;
-int dX = 0;
-int dY = 0;
+double ratio;
+int xsizeI;
+int ysizeI;
+int dX;
+int dY;
 
 QString Hokan;
 QString Ave;
 QString Edge;
 
-double CoefY = 0.0;
-double CoefU = 0.0;
-double CoefV = 0.0;
-double CoefE = 0.0;
+double CoefY;
+double CoefU;
+double CoefV;
+double CoefE;
 
-double AveY = 0.0;
-double AveU = 0.0;
-double AveV = 0.0;
-double SigmaY = 0.0;
-double SigmaU = 0.0;
-double SigmaV = 0.0;
+double AveY;
+double AveU;
+double AveV;
+double SigmaY;
+double SigmaU;
+double SigmaV;
+
+void InitEngineGlobals() {
+    delete bmp0;
+    bmp0 = new TBitmap;
+    ratio = 100.0;
+    xsizeI = ysizeI = 0;
+    dX = dY = 0;
+    Hokan.clear();
+    Ave.clear();
+    Edge.clear();
+    CoefY = CoefU = CoefV = CoefE = 0.0;
+    AveY = AveU = AveV = 0.0;
+    SigmaY = SigmaU = SigmaV = 0.0;
+}
+
+void FreeEngineGlobals() {
+    delete bmp0;
+    bmp0 = nullptr;
+}

@@ -9,7 +9,16 @@
 // Pi as the nearest double, for degrees to radians.
 inline constexpr double PAI = 3.14159265358979323846;
 
-// The source picture: created empty at start and alive for the whole run.
+// Sets every global below to its start value: bmp0 a new empty picture (the
+// old one freed), zoom 100, everything else zero or empty. The program calls
+// it once at start-up, before the main window exists; tests call it before
+// each case.
+void InitEngineGlobals();
+// Frees bmp0 and leaves it null: the program's last step, and each test's.
+void FreeEngineGlobals();
+
+// The source picture: created empty by InitEngineGlobals and alive until the
+// window closes or FreeEngineGlobals runs.
 extern TBitmap* bmp0;
 
 // View geometry: zoom in percent, frame size in pixels, offsets in source

@@ -10,6 +10,7 @@
 #include "Geometry.h"
 #include "ModeNames.h"
 #include "Resampler.h"
+#include "VectorSwitch.h"
 #include "Workers.h"
 
 // One pass over the frame dstW x dstH:

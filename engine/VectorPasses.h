@@ -5,9 +5,7 @@
 #include "ColourShift.h"
 #include "FilterKernels.h"
 #include "PassSetup.h"
-
-// True when the processor runs the vector forms and they are allowed.
-bool VectorPassesAvailable();
+#include "VectorSwitch.h"
 
 // Runs pass 1 for the interpolations of the mode names (not nearest
 // neighbour, which has nothing to sum); false when it does not take the pass.

@@ -1,7 +1,6 @@
 #include "DialogScript.h"
 
 #include "Exception.h"
-#include "MessageBox.h"
 
 #include <QDialog>
 
@@ -66,7 +65,6 @@ int DialogScript::Unused() const {
 }
 
 int DialogScript::TakeMessageBox(ShownWindow shown) {
-    shown.result = DefaultAnswer(shown.type);
     if (!answers_.empty()) {
         shown.result = answers_.front();
         answers_.pop_front();

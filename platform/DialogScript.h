@@ -78,7 +78,8 @@ public:
     static DialogScript* Active();
 
     // Used by the platform's modal windows: record what is shown and take the
-    // next answer of that kind.
+    // next answer of that kind. A message box comes with its result set to the
+    // answer it gives when closed without a button; a queued answer replaces it.
     int TakeMessageBox(ShownWindow shown);
     struct FileAnswer {
         bool confirmed = false;

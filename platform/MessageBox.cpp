@@ -67,6 +67,7 @@ int MessageBoxW(QWidget* owner, const QString& text, const QString& caption, uns
         shown.caption = caption;
         shown.text = text;
         shown.type = type;
+        shown.result = DefaultAnswer(type);
         return script->TakeMessageBox(shown);
     }
     if (owner == nullptr)

@@ -36,10 +36,12 @@ void DebugOpen(int kind, int mode) {
     }
 }
 
-void DebugPrint(int callerTag) {
+void DebugPrint(RenderCaller caller) {
     if (w1 == nullptr)
         return;
-    if (DebugNo == 1 || (DebugNo == 2 && (callerTag == 8 || callerTag == 9)))
-        std::fprintf(w1, "%2d %4d %4d %4d %4d %10.6f %10.6f\n", callerTag, xsizeI, ysizeI, dX, dY,
-                     fltdeg, ratio);
+    const bool savedRender =
+        caller == RenderCaller::FileSaveOne || caller == RenderCaller::FileSaveSeries;
+    if (DebugNo == 1 || (DebugNo == 2 && savedRender))
+        std::fprintf(w1, "%2d %4d %4d %4d %4d %10.6f %10.6f\n", static_cast<int>(caller), xsizeI,
+                     ysizeI, dX, dY, fltdeg, ratio);
 }

@@ -123,7 +123,7 @@ void StopTime() {
     ComTime = ComTimeText(sw.Elapsed());
 }
 
-void ImgDisp(int dispMode, int callerTag) {
+void ImgDisp(int dispMode, RenderCaller caller) {
     // Nothing is loaded yet (the angle reset may ask before the first picture).
     if (bmp0 == nullptr || bmp0->Empty())
         return;
@@ -186,7 +186,7 @@ void ImgDisp(int dispMode, int callerTag) {
     dX = int((xsizeI * 100 / ratio - XSIZE0) * 0.5) + dX0;
     dY = int((ysizeI * 100 / ratio - YSIZE0) * 0.5) + dY0;
 
-    DebugPrint(callerTag);
+    DebugPrint(caller);
 
     if (display) {
         xsizeF = std::max(WADD + xsizeI, WMIN);

@@ -1,8 +1,14 @@
-// The main window unit's globals with their start values.
+// The main window unit's globals and the one function that gives them their
+// start values (with those of PictureInput.cpp and PixelProbe.cpp).
 #include "SDIMAIN.h"
+
+#include "PictureInput.h"
+#include "PixelProbe.h"
 
 TSDIAppForm* SDIAppForm = nullptr;
 
+// Start values: InitMainGlobals. Until it runs every variable here is zero
+// or empty.
 QString OS;
 QString CurrentFile;
 QString OutFile;
@@ -13,18 +19,18 @@ QString ComPos;
 QString ComSlide;
 QString ComTime;
 
-double fltdeg = 0.0;
-double dltdeg = 15.0;
+double fltdeg;
+double dltdeg;
 
-int XSIZE0 = 0, YSIZE0 = 0;
-int dX0 = 0, dY0 = 0;
+int XSIZE0, YSIZE0;
+int dX0, dY0;
 
-int HokanMode = 0;
-int AveNum = 0;
+int HokanMode;
+int AveNum;
 
-bool DispOnece = false;
-int SelLarge = 0;
-bool mouse_down = false;
+bool DispOnece;
+int SelLarge;
+bool mouse_down;
 
 const double MinRatio = 1.0, MaxRatio = 10000.0;
 const int MinSize = 8;
@@ -37,13 +43,13 @@ const int WSUB = 200, HSUB = 180;
 const int WADD = 14, HADD = 99;
 const int WMIN = 894;
 
-double predeg = 0.0;
-int xsizeIpre = 0, ysizeIpre = 0;
-int xsizeF = 0, ysizeF = 0;
-double fltdegSwap = 0.0;
-int xsizeISwap = 0, ysizeISwap = 0;
+double predeg;
+int xsizeIpre, ysizeIpre;
+int xsizeF, ysizeF;
+double fltdegSwap;
+int xsizeISwap, ysizeISwap;
 
-int DebugNo = 0;
+int DebugNo;
 FILE* w1 = nullptr;
 
 // The word size is that of the build: the pointer size tells it.
@@ -51,21 +57,33 @@ static QString WordSizeText() {
     return sizeof(void*) == 8 ? QStringLiteral("64") : QStringLiteral("32");
 }
 
+// SDIAppForm is left alone: the window sets and clears it itself.
 void InitMainGlobals() {
     OS = WordSizeText();
-    OutDir.clear();
-    delete bmp0;
-    bmp0 = new TBitmap;
     CurrentFile.clear();
     OutFile.clear();
-    Hokan.clear();
-    Ave.clear();
-    Edge.clear();
+    OutDir.clear();
     ComSize.clear();
     ComPos.clear();
     ComSlide.clear();
     ComTime.clear();
+    fltdeg = 0.0;
+    dltdeg = 15.0;
+    XSIZE0 = YSIZE0 = 0;
+    dX0 = dY0 = 0;
+    HokanMode = 0;
+    AveNum = 0;
+    DispOnece = false;
+    SelLarge = 0;
+    mouse_down = false;
+    predeg = 0.0;
+    xsizeIpre = ysizeIpre = 0;
+    xsizeF = ysizeF = 0;
+    fltdegSwap = 0.0;
+    xsizeISwap = ysizeISwap = 0;
+    DebugNo = 0;
+    w1 = nullptr;
+    OpenOnece = false;
+    sX = sY = 0;
+    eX = eY = 0;
 }
-
-// Runs before main(), as the unit's static initialisation.
-static const bool mainGlobalsReady = (InitMainGlobals(), true);

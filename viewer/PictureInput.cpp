@@ -24,7 +24,7 @@
 #include <exception>
 #include <memory>
 
-bool OpenOnece = false;
+bool OpenOnece;  // start value: InitMainGlobals
 
 namespace {
 
@@ -119,7 +119,7 @@ void ImgGetSub(int loadMode, const QString& path) {
     SDIAppForm->CheckBox_Fit->SetChecked(true);
     SDIAppForm->CheckBox_Adj->SetChecked(true);
     SDIAppForm->CheckBox_Full->SetChecked(true);
-    ImgDisp(srcType, 2);
+    ImgDisp(srcType, RenderCaller::ImgGetSub);
 }
 
 void RefreshSettingsAfterLoad() {

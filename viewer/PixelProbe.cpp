@@ -7,10 +7,9 @@
 #include "SDIMAIN.h"
 #include "SysUtils.h"
 
-int sX = 0;
-int sY = 0;
-int eX = 0;
-int eY = 0;
+// Start values: InitMainGlobals.
+int sX, sY;
+int eX, eY;
 
 namespace {
 
@@ -47,5 +46,5 @@ void TSDIAppForm::Image1MouseUp(TMouseButton, TShiftState, int X, int Y) {
     // source pixels, so the picture follows the pointer at any angle and zoom.
     dX0 = dX0 + eX - sX;
     dY0 = dY0 + eY - sY;
-    ImgDisp(0, 1);
+    ImgDisp(0, RenderCaller::Image1MouseUp);
 }

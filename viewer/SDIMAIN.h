@@ -15,6 +15,8 @@
 //   ABOUT.h / ABOUT.cpp   the version box
 #include "ui_SDIMAIN.h"
 
+#include "RenderCaller.h"
+
 #include "Actions.h"
 #include "Bitmap.h"
 #include "EngineGlobals.h"
@@ -201,6 +203,10 @@ extern int DebugNo;  // debug log: 0 off, 1 one log, 2 a log beside each save
 extern FILE* w1;     // the open debug log, or null
 
 // ---- Start-up and caption (MainWindow.cpp, MainGlobals.cpp) ------------------
+// Sets every global of the unit to its start value (the window pointer
+// SDIAppForm excepted: the window sets and clears it). The program calls it
+// at start-up with InitEngineGlobals and InitOutputGlobals, before the
+// window exists.
 void InitMainGlobals();
 void FormCapDisp();
 
@@ -214,9 +220,9 @@ void AveNumSet();
 
 // ---- Display pipeline (Display.cpp, SelScreen.cpp, DebugLog.cpp) -------------
 // dispMode > 0: first display after a load (the source type); 0: redisplay;
-// < 0: output render at Form2Deg into the output frame. callerTag names the
-// calling place for the debug log.
-void ImgDisp(int dispMode, int callerTag);
+// < 0: output render at Form2Deg into the output frame. caller names the
+// handler that asks, for the debug log.
+void ImgDisp(int dispMode, RenderCaller caller);
 void PushParm(int dispMode);
 void PopParm(int dispMode);
 void SelScreen(int* width, int* height);
@@ -225,4 +231,4 @@ void StopTime();
 QString ComTimeText(const TTimeSpan& elapsed);  // the caption part for a render time
 QString ZoomText(double percent);               // the zoom edit's text, as "100%"
 void DebugOpen(int kind, int mode);
-void DebugPrint(int callerTag);
+void DebugPrint(RenderCaller caller);

@@ -19,3 +19,6 @@ inline const QString ClipBoardName = QStringLiteral("ClipBoard");
 // The picture type that the extension of fileName names (".bmp", ".jpg",
 // ".tif", ".gif" or ".png", letter case ignored), or NoSourceType.
 SourceType SourceTypeOfExtension(const QString& fileName);
+// The extension of a picture file type, as ".png"; "" for the clipboard and
+// NoSourceType.
+QString ExtensionOfSourceType(SourceType type);

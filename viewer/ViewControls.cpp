@@ -8,17 +8,17 @@
 namespace {
 
 // A change that only the next render has to take into account.
-void RedisplayOnceShown(int callerTag) {
+void RedisplayOnceShown(RenderCaller caller) {
     if (DispOnece)
-        ImgDisp(0, callerTag);
+        ImgDisp(0, caller);
 }
 
 // A spin edit's setting is taken into the mode globals and shown.
-void RedisplayAfter(void (*setting)(), int callerTag) {
+void RedisplayAfter(void (*setting)(), RenderCaller caller) {
     if (!DispOnece)
         return;
     setting();
-    ImgDisp(0, callerTag);
+    ImgDisp(0, caller);
 }
 
 }  // namespace
@@ -37,19 +37,19 @@ void TSDIAppForm::SpinEdit_IMChange() {
             HokanModeSet();
             HokanSet();
         },
-        3);
+        RenderCaller::SpinEdit_IMChange);
 }
 void TSDIAppForm::SpinEdit_ISChange() {
-    RedisplayAfter(HokanSet, 4);
+    RedisplayAfter(HokanSet, RenderCaller::SpinEdit_ISChange);
 }
 void TSDIAppForm::SpinEdit_EMChange() {
-    RedisplayAfter(EdgeSet, 5);
+    RedisplayAfter(EdgeSet, RenderCaller::SpinEdit_EMChange);
 }
 void TSDIAppForm::SpinEdit_AMChange() {
-    RedisplayAfter(AveSet, 6);
+    RedisplayAfter(AveSet, RenderCaller::SpinEdit_AMChange);
 }
 void TSDIAppForm::SpinEdit_ACChange() {
-    RedisplayAfter(AveNumSet, 7);
+    RedisplayAfter(AveNumSet, RenderCaller::SpinEdit_ACChange);
 }
 
 // Zoom by one decimal digit of the percentage.
@@ -182,17 +182,17 @@ void TSDIAppForm::HDec1Execute() {
 
 // Frame-fit choices: the render reads the radio buttons and check boxes.
 void TSDIAppForm::OuterExecute() {
-    RedisplayOnceShown(18);
+    RedisplayOnceShown(RenderCaller::OuterExecute);
 }
 void TSDIAppForm::InnerExecute() {
-    RedisplayOnceShown(19);
+    RedisplayOnceShown(RenderCaller::InnerExecute);
 }
 void TSDIAppForm::FitExecute() {
-    RedisplayOnceShown(20);
+    RedisplayOnceShown(RenderCaller::FitExecute);
 }
 void TSDIAppForm::AdjExecute() {
-    RedisplayOnceShown(21);
+    RedisplayOnceShown(RenderCaller::AdjExecute);
 }
 void TSDIAppForm::FullExecute() {
-    RedisplayOnceShown(22);
+    RedisplayOnceShown(RenderCaller::FullExecute);
 }

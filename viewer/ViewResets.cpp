@@ -9,11 +9,11 @@ namespace {
 
 // The turn replaces the source picture itself, so it stays under every
 // later angle, zoom and setting until the next load.
-void TurnSource(int type, int callerTag) {
+void TurnSource(int type, RenderCaller caller) {
     if (!DispOnece)
         return;
     Rotate90(bmp0, bmp0, type);
-    ImgDisp(0, callerTag);
+    ImgDisp(0, caller);
 }
 
 }  // namespace
@@ -24,7 +24,7 @@ void TSDIAppForm::OrgRExecute() {
         return;
     fltdeg = 0.0;
     Edit_RC->SetText(FloatToStrF(fltdeg, ffFixed, 5, 2));
-    ImgDisp(0, 14);
+    ImgDisp(0, RenderCaller::OrgRExecute);
 }
 
 void TSDIAppForm::OrgPExecute() {
@@ -32,7 +32,7 @@ void TSDIAppForm::OrgPExecute() {
         return;
     dX0 = 0;
     dY0 = 0;
-    ImgDisp(0, 15);
+    ImgDisp(0, RenderCaller::OrgPExecute);
 }
 
 // The zoom is set before Fit goes off, so the render that unchecking Fit
@@ -42,7 +42,7 @@ void TSDIAppForm::OrgExecute() {
         return;
     ratio = 100.0;
     CheckBox_Fit->SetChecked(false);
-    ImgDisp(0, 16);
+    ImgDisp(0, RenderCaller::OrgExecute);
 }
 
 // The coefficients are zeroed before the pass count, so the render that the
@@ -59,18 +59,18 @@ void TSDIAppForm::RstExecute() {
     Edit_UC->SetText(FloatToStrF(CoefU, ffFixed, 2, 1));
     Edit_VC->SetText(FloatToStrF(CoefV, ffFixed, 2, 1));
     Edit_EC->SetText(FloatToStrF(CoefE, ffFixed, 2, 1));
-    ImgDisp(0, 17);
+    ImgDisp(0, RenderCaller::RstExecute);
 }
 
 void TSDIAppForm::RotateLClick() {
-    TurnSource(TurnLeft, 29);
+    TurnSource(TurnLeft, RenderCaller::RotateLClick);
 }
 void TSDIAppForm::RotateRClick() {
-    TurnSource(TurnRight, 30);
+    TurnSource(TurnRight, RenderCaller::RotateRClick);
 }
 void TSDIAppForm::ReverseUDClick() {
-    TurnSource(MirrorTopBottom, 31);
+    TurnSource(MirrorTopBottom, RenderCaller::ReverseUDClick);
 }
 void TSDIAppForm::ReverseLRClick() {
-    TurnSource(MirrorLeftRight, 32);
+    TurnSource(MirrorLeftRight, RenderCaller::ReverseLRClick);
 }

@@ -7,6 +7,7 @@
 // desktop: the picture is fitted into at most 1720 x 900 pixels.
 #include "SDIMAIN.h"
 #include "SpinButton.h"
+#include "Unit2.h"
 #include "Workers.h"
 
 #include <QApplication>
@@ -46,7 +47,9 @@ void FillPicture(TBitmap* bitmap) {
 // The window with the picture displayed as a load leaves it (Fit, Adj and
 // Full on) and the start-up interpolation, bicubic 4x4.
 std::unique_ptr<TSDIAppForm> ShowLargePicture() {
-    fltdeg = 0.0;
+    InitEngineGlobals();
+    InitMainGlobals();
+    InitOutputGlobals();
     auto form = std::make_unique<TSDIAppForm>();
     form->show();
     FillPicture(bmp0);
@@ -54,7 +57,7 @@ std::unique_ptr<TSDIAppForm> ShowLargePicture() {
     form->CheckBox_Fit->SetChecked(true);
     form->CheckBox_Adj->SetChecked(true);
     form->CheckBox_Full->SetChecked(true);
-    ImgDisp(6, 2);
+    ImgDisp(6, RenderCaller::ImgGetSub);
     return form;
 }
 

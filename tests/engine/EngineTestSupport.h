@@ -77,12 +77,7 @@ inline std::unique_ptr<TBitmap> Frame(int w, int h) {
 class EngineTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ratio = 100.0;
-        xsizeI = ysizeI = 0;
-        dX = dY = 0;
-        Hokan = Ave = Edge = QString();
-        CoefY = CoefU = CoefV = CoefE = 0.0;
-        InitAve();
+        InitEngineGlobals();
         SetFrameFitQuery(nullptr);
         SetEngineWorkers(1);
         AllowVectorPasses(true);
@@ -91,5 +86,6 @@ protected:
         SetEngineWorkers(0);
         AllowVectorPasses(true);
         SetFrameFitQuery(nullptr);
+        FreeEngineGlobals();
     }
 };

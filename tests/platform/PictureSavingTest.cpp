@@ -31,12 +31,6 @@ QStringList EntriesOf(const QTemporaryDir& dir) {
     return QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
 }
 
-// The 64 entries of the first quantisation table of a JPEG file.
-QByteArray FirstQuantisationTable(const QByteArray& jpeg) {
-    const qsizetype at = jpeg.indexOf(QByteArray("\xFF\xDB", 2));
-    return at < 0 ? QByteArray() : jpeg.mid(at + 5, 64);
-}
-
 }  // namespace
 
 TEST(PictureSaving, EveryFormatGivesBackWhatWentIn) {

@@ -6,6 +6,7 @@
 #include "PngImage.h"
 #include "WicImage.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <memory>
@@ -30,4 +31,10 @@ inline QString ExtensionOf(Format format) {
     case Format::Gif: return QStringLiteral(".gif");
     default: return QStringLiteral(".bmp");
     }
+}
+
+// The 64 entries of the first quantisation table of a JPEG file.
+inline QByteArray FirstQuantisationTable(const QByteArray& jpeg) {
+    const qsizetype at = jpeg.indexOf(QByteArray("\xFF\xDB", 2));
+    return at < 0 ? QByteArray() : jpeg.mid(at + 5, 64);
 }

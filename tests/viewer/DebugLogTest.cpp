@@ -27,8 +27,8 @@ TEST_F(DebugLogTest, SwitchedOffItOpensNothingAndWritesNothing) {
     ASSERT_EQ(DebugNo, 0);
     DebugOpen(1, 0);
     LoadTestPicture(10, 10);
-    ImgDisp(2, 2);
-    DebugPrint(8);
+    ImgDisp(2, RenderCaller::ImgGetSub);
+    DebugPrint(RenderCaller::FileSaveOne);
     EXPECT_EQ(w1, nullptr);
     EXPECT_FALSE(QFile::exists(LogPath()));
     EXPECT_TRUE(QDir(state.path()).isEmpty());
@@ -42,7 +42,7 @@ TEST_F(DebugLogTest, SwitchedOnEachRenderWritesItsFrameOffsetsAngleAndZoom) {
     Boxes(false, false, false);
     xsizeI = ysizeI = 97;
     fltdeg = 12.5;
-    ImgDisp(0, 13);
+    ImgDisp(0, RenderCaller::ZoomIncDec);
     std::fclose(w1);
     w1 = nullptr;
     QFile log(LogPath());

@@ -23,7 +23,7 @@ struct DisplayTest : MainWindowTest {
         xsizeI = frameW;
         ysizeI = frameH;
         ratio = zoom;
-        ImgDisp(0, 13);
+        ImgDisp(0, RenderCaller::ZoomIncDec);
     }
 
     int largestW = 0, largestH = 0;
@@ -40,8 +40,8 @@ TEST_F(DisplayTest, TheOffscreenScreenGivesTheLargestFrame) {
 
 TEST_F(DisplayTest, WithoutAPictureARenderDoesNothing) {
     const QString caption = form->windowTitle();
-    ImgDisp(0, 14);
-    ImgDisp(2, 2);
+    ImgDisp(0, RenderCaller::OrgRExecute);
+    ImgDisp(2, RenderCaller::ImgGetSub);
     EXPECT_FALSE(DispOnece);
     EXPECT_EQ(form->windowTitle(), caption);
     EXPECT_EQ(form->Edit_W->Text(), "0");
@@ -104,7 +104,7 @@ TEST_F(DisplayTest, SelLargeTakesTheLargerRatioOnlyWhileTheFrameIsBelowTheLarges
 
     SelLarge = 1;
     Boxes(true, false, false);
-    ImgDisp(-1, 8);  // an output render never takes the larger
+    ImgDisp(-1, RenderCaller::FileSaveOne);  // an output render never takes the larger
     EXPECT_EQ(SelLarge, 0);
 }
 
@@ -118,7 +118,7 @@ TEST_F(DisplayTest, FrameSidesAreHeldBetweenEightAndTheScreen) {
     // Output frames are held to 8..10000 instead.
     Form2Xsize = 12000;
     Form2Ysize = 3;
-    ImgDisp(-1, 8);
+    ImgDisp(-1, RenderCaller::FileSaveOne);
     EXPECT_EQ(form->Image1->Width(), 10000);
     EXPECT_EQ(form->Image1->Height(), 8);
 }
@@ -175,13 +175,13 @@ TEST_F(DisplayTest, TheFirstFrameOfATurnStartsFromTheFrameBeforeAdj) {
     EXPECT_DOUBLE_EQ(predeg, 0.0);
 
     fltdeg = 90.0;  // turned: the 300 x 300 frame is fitted again
-    ImgDisp(0, 33);
+    ImgDisp(0, RenderCaller::RotateIncDec);
     EXPECT_DOUBLE_EQ(ratio, 150.0);
     EXPECT_EQ(xsizeI, 150);
     EXPECT_EQ(ysizeI, 300);
     EXPECT_DOUBLE_EQ(predeg, 90.0);
 
-    ImgDisp(0, 20);  // same angle: the frame shown is fitted
+    ImgDisp(0, RenderCaller::FitExecute);  // same angle: the frame shown is fitted
     EXPECT_EQ(xsizeI, 150);
     EXPECT_EQ(ysizeI, 300);
 }
@@ -203,7 +203,7 @@ TEST_F(DisplayTest, OutputRenderUsesTheOutputFrameAndPutsTheViewBack) {
          {Case{0.0, 300, 200}, Case{90.0, 200, 300}, Case{45.0, 300, 200}, Case{135.0, 200, 300}}) {
         SCOPED_TRACE(c.angle);
         Form2Deg = c.angle;
-        ImgDisp(-1, 8);
+        ImgDisp(-1, RenderCaller::FileSaveOne);
         EXPECT_EQ(form->Image1->Width(), c.w);
         EXPECT_EQ(form->Image1->Height(), c.h);
         EXPECT_EQ(form->Edit_W->Text(), QString::number(c.w));
@@ -218,7 +218,7 @@ TEST_F(DisplayTest, OutputRenderUsesTheOutputFrameAndPutsTheViewBack) {
     // With Adj the output picture is the turned picture at the zoom.
     Boxes(false, true, false);
     Form2Deg = 90.0;
-    ImgDisp(-1, 8);
+    ImgDisp(-1, RenderCaller::FileSaveOne);
     EXPECT_EQ(form->Image1->Width(), 20);
     EXPECT_EQ(form->Image1->Height(), 40);
 }
@@ -260,15 +260,15 @@ TEST_F(DisplayTest, TheRenderMarksTheFirstDisplayAndKeepsTheProbeOnlyAfterADrag)
     Boxes(false, false, false);
     Redisplay(30, 30, 100.0);
     EXPECT_FALSE(DispOnece);  // a redisplay is not a first display
-    ImgDisp(2, 2);
+    ImgDisp(2, RenderCaller::ImgGetSub);
     EXPECT_TRUE(DispOnece);
 
     ComPos = " [1,2]";
     mouse_down = true;
-    ImgDisp(0, 1);
+    ImgDisp(0, RenderCaller::Image1MouseUp);
     EXPECT_EQ(ComPos, " [1,2]");
     EXPECT_FALSE(mouse_down);
-    ImgDisp(0, 13);
+    ImgDisp(0, RenderCaller::ZoomIncDec);
     EXPECT_EQ(ComPos, "");
 }
 

@@ -16,27 +16,9 @@
 
 // Puts every global that a render or a handler reads back to its start value.
 inline void ResetMainGlobals() {
+    InitEngineGlobals();
     InitMainGlobals();
-    fltdeg = 0.0;
-    dltdeg = 15.0;
-    ratio = 100.0;
-    xsizeI = ysizeI = 0;
-    dX = dY = dX0 = dY0 = 0;
-    XSIZE0 = YSIZE0 = 0;
-    HokanMode = AveNum = 0;
-    CoefY = CoefU = CoefV = CoefE = 0.0;
-    DispOnece = false;
-    SelLarge = 0;
-    mouse_down = false;
-    predeg = 0.0;
-    xsizeIpre = ysizeIpre = 0;
-    xsizeF = ysizeF = 0;
-    fltdegSwap = 0.0;
-    xsizeISwap = ysizeISwap = 0;
-    DebugNo = 0;
-    w1 = nullptr;
-    Form2Deg = 0.0;
-    Form2Xsize = Form2Ysize = 0;
+    InitOutputGlobals();
 }
 
 // Sets a check box without running its handler, as a test's own setting.
@@ -68,6 +50,7 @@ struct MainWindowTest : ::testing::Test {
         about.reset();
         form.reset();
         ResetMainGlobals();
+        FreeEngineGlobals();
     }
 
     // Fit, Adj and Full as a load leaves them, or as the test wants them.

@@ -9,8 +9,6 @@
 
 namespace {
 
-using Tags = std::vector<int>;
-
 TEST_F(ViewTest, ClickWithoutMovingProbesPositionAndColour) {
     // Angle 0, zoom 100, no pan, the frame as large as the picture.
     Show(64, 48, false, true, false);
@@ -23,7 +21,7 @@ TEST_F(ViewTest, ClickWithoutMovingProbesPositionAndColour) {
     EXPECT_FALSE(form->windowTitle().contains(probe));  // shown with the release
 
     Release(10, 20);
-    EXPECT_EQ(log->Tags(), Tags{1});
+    EXPECT_EQ(log->Tags(), Tags{RenderCaller::Image1MouseUp});
     EXPECT_EQ(dX0, 0);
     EXPECT_EQ(dY0, 0);
     EXPECT_FALSE(mouse_down);

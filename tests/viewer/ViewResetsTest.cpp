@@ -9,8 +9,6 @@
 
 namespace {
 
-using Tags = std::vector<int>;
-
 QByteArray Pixels(const TBitmap* bitmap) {
     const QImage& image = bitmap->Image();
     return QByteArray(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes());
@@ -93,7 +91,7 @@ TEST_F(ViewTest, AngleResetNeedsACurrentFileNotADisplay) {
     EXPECT_DOUBLE_EQ(fltdeg, 30.0);
     EXPECT_TRUE(log->Renders().empty());
     ClickUp(form->SpinButton_R0);
-    EXPECT_EQ(log->Tags(), Tags{33});
+    EXPECT_EQ(log->Tags(), Tags{RenderCaller::RotateIncDec});
 }
 
 TEST_F(ViewTest, AngleResetKeepsTheOtherViewValues) {
@@ -103,7 +101,7 @@ TEST_F(ViewTest, AngleResetKeepsTheOtherViewValues) {
     ratio = 150.0;
     dX0 = 3;
     Click(form->Button_OR);
-    EXPECT_EQ(log->Tags(), Tags{14});
+    EXPECT_EQ(log->Tags(), Tags{RenderCaller::OrgRExecute});
     EXPECT_DOUBLE_EQ(fltdeg, 0.0);
     EXPECT_DOUBLE_EQ(dltdeg, 7.5);
     EXPECT_DOUBLE_EQ(ratio, 150.0);
@@ -115,7 +113,7 @@ TEST_F(ViewTest, PanResetCentresThePicture) {
     dX0 = 12;
     dY0 = -7;
     Click(form->Button_OP);
-    EXPECT_EQ(log->Tags(), Tags{15});
+    EXPECT_EQ(log->Tags(), Tags{RenderCaller::OrgPExecute});
     EXPECT_EQ(dX0, 0);
     EXPECT_EQ(dY0, 0);
 }
@@ -124,7 +122,7 @@ TEST_F(ViewTest, ZoomResetWithFitOnRendersTwiceAtOneHundred) {
     Show(200, 100, true, true, false);
     ratio = 37.5;
     Click(form->Button_O);
-    ASSERT_EQ(log->Tags(), (Tags{20, 16}));
+    ASSERT_EQ(log->Tags(), (Tags{RenderCaller::FitExecute, RenderCaller::OrgExecute}));
     for (const RenderSeen& render : log->Renders())
         EXPECT_DOUBLE_EQ(render.ratio, 100.0);
     EXPECT_FALSE(form->CheckBox_Fit->Checked());
@@ -133,7 +131,7 @@ TEST_F(ViewTest, ZoomResetWithFitOnRendersTwiceAtOneHundred) {
     log->Clear();
     ratio = 250.0;
     Click(form->Button_O);
-    EXPECT_EQ(log->Tags(), Tags{16});
+    EXPECT_EQ(log->Tags(), Tags{RenderCaller::OrgExecute});
     EXPECT_DOUBLE_EQ(ratio, 100.0);
 }
 
@@ -151,7 +149,7 @@ TEST_F(ViewTest, ProcessingResetZeroesEverythingBeforeItsFirstRender) {
     log->Clear();
 
     Click(form->Button_R);
-    ASSERT_EQ(log->Tags(), (Tags{7, 17}));
+    ASSERT_EQ(log->Tags(), (Tags{RenderCaller::SpinEdit_ACChange, RenderCaller::RstExecute}));
     const RenderSeen& first = log->Renders()[0];
     EXPECT_EQ(first.coefY, 0.0);
     EXPECT_EQ(first.coefU, 0.0);
@@ -167,7 +165,7 @@ TEST_F(ViewTest, ProcessingResetZeroesEverythingBeforeItsFirstRender) {
 
     log->Clear();
     Click(form->Button_R);
-    EXPECT_EQ(log->Tags(), Tags{17});
+    EXPECT_EQ(log->Tags(), Tags{RenderCaller::RstExecute});
 }
 
 TEST_F(ViewTest, TurnsAndMirrorsUndoThemselves) {
@@ -176,14 +174,15 @@ TEST_F(ViewTest, TurnsAndMirrorsUndoThemselves) {
 
     for (int i = 0; i < 4; ++i)
         Click(form->ToolButton7);
-    EXPECT_EQ(log->Tags(), (Tags{29, 29, 29, 29}));
+    EXPECT_EQ(log->Tags(), (Tags{RenderCaller::RotateLClick, RenderCaller::RotateLClick,
+                                 RenderCaller::RotateLClick, RenderCaller::RotateLClick}));
     EXPECT_EQ(Pixels(bmp0), original);
 
     log->Clear();
     Click(form->ToolButton7);
     EXPECT_EQ(bmp0->Width(), 30);
     Click(form->ToolButton8);
-    EXPECT_EQ(log->Tags(), (Tags{29, 30}));
+    EXPECT_EQ(log->Tags(), (Tags{RenderCaller::RotateLClick, RenderCaller::RotateRClick}));
     EXPECT_EQ(Pixels(bmp0), original);
 
     log->Clear();
@@ -193,7 +192,8 @@ TEST_F(ViewTest, TurnsAndMirrorsUndoThemselves) {
     Click(form->ToolButton5);
     EXPECT_NE(Pixels(bmp0), original);
     Click(form->ToolButton5);
-    EXPECT_EQ(log->Tags(), (Tags{31, 31, 32, 32}));
+    EXPECT_EQ(log->Tags(), (Tags{RenderCaller::ReverseUDClick, RenderCaller::ReverseUDClick,
+                                 RenderCaller::ReverseLRClick, RenderCaller::ReverseLRClick}));
     EXPECT_EQ(Pixels(bmp0), original);
 }
 
@@ -221,7 +221,9 @@ TEST_F(ViewTest, ModeSpinEditsTakeTheirSettingAndRenderOnce) {
     EXPECT_EQ(Ave, QStringLiteral("移動平均フィルタ(5x5)"));
     form->SpinEdit_AC->stepBy(1);
     EXPECT_EQ(AveNum, 1);
-    EXPECT_EQ(log->Tags(), (Tags{3, 4, 5, 6, 7}));
+    EXPECT_EQ(log->Tags(), (Tags{RenderCaller::SpinEdit_IMChange, RenderCaller::SpinEdit_ISChange,
+                                 RenderCaller::SpinEdit_EMChange, RenderCaller::SpinEdit_AMChange,
+                                 RenderCaller::SpinEdit_ACChange}));
     // The render after a count change already smooths.
     EXPECT_EQ(log->Renders().back().aveNum, 1);
 }
@@ -235,7 +237,9 @@ TEST_F(ViewTest, FitChoicesRenderWhenClicked) {
     Click(form->CheckBox_Fit);
     Click(form->CheckBox_Adj);
     Click(form->CheckBox_Full);
-    EXPECT_EQ(log->Tags(), (Tags{19, 18, 20, 20, 21, 22}));
+    EXPECT_EQ(log->Tags(), (Tags{RenderCaller::InnerExecute, RenderCaller::OuterExecute,
+                                 RenderCaller::FitExecute, RenderCaller::FitExecute,
+                                 RenderCaller::AdjExecute, RenderCaller::FullExecute}));
 }
 
 }  // namespace

@@ -9,23 +9,24 @@
 
 namespace {
 
-using Tags = std::vector<int>;
-
 TEST_F(ViewTest, ZoomStepsAddWithoutSnappingAndStayWithinOneToTenThousand) {
     Show(40, 30, false, false, false);
     // A value at its limit still renders, once, with Fit off.
     const StepCase cases[] = {
         {&ratio, 9500.0, &TSDIAppForm::SpinButton_Z4, true, 10000.0, &TSDIAppForm::Edit_ZC,
-         "10000%", 13},
-        {&ratio, 500.0, &TSDIAppForm::SpinButton_Z4, false, 1.0, &TSDIAppForm::Edit_ZC, "1%", 13},
+         "10000%", RenderCaller::ZoomIncDec},
+        {&ratio, 500.0, &TSDIAppForm::SpinButton_Z4, false, 1.0, &TSDIAppForm::Edit_ZC, "1%",
+         RenderCaller::ZoomIncDec},
         {&ratio, 10000.0, &TSDIAppForm::SpinButton_Z1, true, 10000.0, &TSDIAppForm::Edit_ZC,
-         "10000%", 13},
-        {&ratio, 1.0, &TSDIAppForm::SpinButton_Z1, false, 1.0, &TSDIAppForm::Edit_ZC, "1%", 13},
-        {&ratio, 37.5, &TSDIAppForm::SpinButton_Z1, true, 38.5, &TSDIAppForm::Edit_ZC, "39%", 13},
+         "10000%", RenderCaller::ZoomIncDec},
+        {&ratio, 1.0, &TSDIAppForm::SpinButton_Z1, false, 1.0, &TSDIAppForm::Edit_ZC, "1%",
+         RenderCaller::ZoomIncDec},
+        {&ratio, 37.5, &TSDIAppForm::SpinButton_Z1, true, 38.5, &TSDIAppForm::Edit_ZC, "39%",
+         RenderCaller::ZoomIncDec},
         {&ratio, 250.0, &TSDIAppForm::SpinButton_Z3, false, 150.0, &TSDIAppForm::Edit_ZC, "150%",
-         13},
+         RenderCaller::ZoomIncDec},
         {&ratio, 250.0, &TSDIAppForm::SpinButton_Z2, true, 260.0, &TSDIAppForm::Edit_ZC, "260%",
-         13},
+         RenderCaller::ZoomIncDec},
     };
     for (const StepCase& c : cases)
         ExpectStep(c);
@@ -35,7 +36,7 @@ TEST_F(ViewTest, ZoomStepWithFitOnRendersTheFittedZoomFirst) {
     Show(200, 100, true, true, false);
     const double fitted = ratio;
     ClickUp(form->SpinButton_Z2);
-    ASSERT_EQ(log->Tags(), (Tags{20, 13}));
+    ASSERT_EQ(log->Tags(), (Tags{RenderCaller::FitExecute, RenderCaller::ZoomIncDec}));
     EXPECT_FALSE(log->Renders()[0].fit);
     EXPECT_DOUBLE_EQ(log->Renders()[0].ratio, fitted);
     EXPECT_DOUBLE_EQ(log->Renders()[1].ratio, fitted + 10.0);
@@ -65,24 +66,27 @@ TEST_F(ViewTest, AngleStepsWrapOnceAroundTheTurn) {
         ClickArrow(&TSDIAppForm::SpinButton_R0, c.up);
         EXPECT_EQ(form->Edit_RC->Text(), QString::fromLatin1(c.shown)) << c.before;
         EXPECT_NEAR(fltdeg, form->Edit_RC->Text().toDouble(), 1e-9);
-        EXPECT_EQ(log->Tags(), Tags{33});
+        EXPECT_EQ(log->Tags(), Tags{RenderCaller::RotateIncDec});
     }
 }
 
 TEST_F(ViewTest, AngleStepStaysWithinZeroToNinety) {
     Show(40, 30, false, false, false);
     const StepCase cases[] = {
-        {&dltdeg, 15.0, &TSDIAppForm::SpinButton_R4, false, 5.0, &TSDIAppForm::Edit_RD, "5.00", 34},
-        {&dltdeg, 5.0, &TSDIAppForm::SpinButton_R4, false, 0.0, &TSDIAppForm::Edit_RD, "0.00", 34},
+        {&dltdeg, 15.0, &TSDIAppForm::SpinButton_R4, false, 5.0, &TSDIAppForm::Edit_RD, "5.00",
+         RenderCaller::DltRotateIncDec},
+        {&dltdeg, 5.0, &TSDIAppForm::SpinButton_R4, false, 0.0, &TSDIAppForm::Edit_RD, "0.00",
+         RenderCaller::DltRotateIncDec},
         {&dltdeg, 85.0, &TSDIAppForm::SpinButton_R4, true, 90.0, &TSDIAppForm::Edit_RD, "90.00",
-         34},
+         RenderCaller::DltRotateIncDec},
         {&dltdeg, 90.0, &TSDIAppForm::SpinButton_R1, true, 90.0, &TSDIAppForm::Edit_RD, "90.00",
-         34},
-        {&dltdeg, 0.0, &TSDIAppForm::SpinButton_R1, false, 0.0, &TSDIAppForm::Edit_RD, "0.00", 34},
+         RenderCaller::DltRotateIncDec},
+        {&dltdeg, 0.0, &TSDIAppForm::SpinButton_R1, false, 0.0, &TSDIAppForm::Edit_RD, "0.00",
+         RenderCaller::DltRotateIncDec},
         {&dltdeg, 15.0, &TSDIAppForm::SpinButton_R3, true, 16.0, &TSDIAppForm::Edit_RD, "16.00",
-         34},
+         RenderCaller::DltRotateIncDec},
         {&dltdeg, 15.0, &TSDIAppForm::SpinButton_R2, true, 15.1, &TSDIAppForm::Edit_RD, "15.10",
-         34},
+         RenderCaller::DltRotateIncDec},
     };
     for (const StepCase& c : cases)
         ExpectStep(c);
@@ -96,14 +100,22 @@ TEST_F(ViewTest, AngleStepStaysWithinZeroToNinety) {
 TEST_F(ViewTest, ColourAndSharpeningStepsHoldToTheirLimits) {
     Show(40, 30, false, false, false);
     const StepCase cases[] = {
-        {&CoefY, 3.0, &TSDIAppForm::SpinButton_Y1, true, 3.0, &TSDIAppForm::Edit_YC, "3.0", 23},
-        {&CoefY, 0.0, &TSDIAppForm::SpinButton_Y1, false, -0.1, &TSDIAppForm::Edit_YC, "-0.1", 23},
-        {&CoefV, -3.0, &TSDIAppForm::SpinButton_V1, false, -3.0, &TSDIAppForm::Edit_VC, "-3.0", 24},
-        {&CoefU, 0.0, &TSDIAppForm::SpinButton_U1, true, 0.1, &TSDIAppForm::Edit_UC, "0.1", 25},
-        {&CoefE, 29.5, &TSDIAppForm::SpinButton_E2, true, 30.0, &TSDIAppForm::Edit_EC, "30.0", 26},
-        {&CoefE, -2.5, &TSDIAppForm::SpinButton_E2, false, -3.0, &TSDIAppForm::Edit_EC, "-3.0", 26},
-        {&CoefE, 10.0, &TSDIAppForm::SpinButton_E1, true, 10.1, &TSDIAppForm::Edit_EC, "10.1", 26},
-        {&CoefE, 12.5, &TSDIAppForm::SpinButton_E1, true, 12.6, &TSDIAppForm::Edit_EC, "12.6", 26},
+        {&CoefY, 3.0, &TSDIAppForm::SpinButton_Y1, true, 3.0, &TSDIAppForm::Edit_YC, "3.0",
+         RenderCaller::YIncDec},
+        {&CoefY, 0.0, &TSDIAppForm::SpinButton_Y1, false, -0.1, &TSDIAppForm::Edit_YC, "-0.1",
+         RenderCaller::YIncDec},
+        {&CoefV, -3.0, &TSDIAppForm::SpinButton_V1, false, -3.0, &TSDIAppForm::Edit_VC, "-3.0",
+         RenderCaller::VIncDec},
+        {&CoefU, 0.0, &TSDIAppForm::SpinButton_U1, true, 0.1, &TSDIAppForm::Edit_UC, "0.1",
+         RenderCaller::UIncDec},
+        {&CoefE, 29.5, &TSDIAppForm::SpinButton_E2, true, 30.0, &TSDIAppForm::Edit_EC, "30.0",
+         RenderCaller::EIncDec},
+        {&CoefE, -2.5, &TSDIAppForm::SpinButton_E2, false, -3.0, &TSDIAppForm::Edit_EC, "-3.0",
+         RenderCaller::EIncDec},
+        {&CoefE, 10.0, &TSDIAppForm::SpinButton_E1, true, 10.1, &TSDIAppForm::Edit_EC, "10.1",
+         RenderCaller::EIncDec},
+        {&CoefE, 12.5, &TSDIAppForm::SpinButton_E1, true, 12.6, &TSDIAppForm::Edit_EC, "12.6",
+         RenderCaller::EIncDec},
     };
     for (const StepCase& c : cases)
         ExpectStep(c);
@@ -114,7 +126,8 @@ TEST_F(ViewTest, FrameStepWithFullOnUnchecksFullThenAdjAndRendersThreeTimes) {
     const int width = xsizeI;
     ClickUp(form->SpinButton_W1);
     // Full off renders, Adj off (Fit being off) renders, then the step.
-    ASSERT_EQ(log->Tags(), (Tags{22, 21, 35}));
+    ASSERT_EQ(log->Tags(), (Tags{RenderCaller::FullExecute, RenderCaller::AdjExecute,
+                                 RenderCaller::HsizeIncDec}));
     EXPECT_FALSE(log->Renders()[0].full);
     EXPECT_TRUE(log->Renders()[0].adj);
     EXPECT_FALSE(log->Renders()[1].adj);
@@ -129,7 +142,7 @@ TEST_F(ViewTest, FrameStepLeavesTheLimitToTheRender) {
     Show(40, 30, false, false, false);
     xsizeI = 50;
     ClickDown(form->SpinButton_W3);  // hands -50 on
-    EXPECT_EQ(log->Tags(), Tags{35});
+    EXPECT_EQ(log->Tags(), Tags{RenderCaller::HsizeIncDec});
     EXPECT_EQ(xsizeI, MinSize);
     ysizeI = 50;
     ClickUp(form->SpinButton_H2);
@@ -142,21 +155,21 @@ struct SelLargeCase {
     TSpinButton* TSDIAppForm::*button;
     bool up;
     int selLarge;
-    int tag;
+    RenderCaller caller;
 };
 
 TEST_F(ViewTest, OnlyAWideningOrHeighteningUnderFitAndAdjTakesTheLargerRatio) {
     const SelLargeCase cases[] = {
-        {true, true, &TSDIAppForm::SpinButton_W1, true, 1, 35},
-        {true, true, &TSDIAppForm::SpinButton_W1, false, 0, 35},
-        {true, true, &TSDIAppForm::SpinButton_H3, true, 1, 36},
-        {true, false, &TSDIAppForm::SpinButton_W1, true, 0, 35},
-        {true, false, &TSDIAppForm::SpinButton_H1, false, 0, 36},
+        {true, true, &TSDIAppForm::SpinButton_W1, true, 1, RenderCaller::HsizeIncDec},
+        {true, true, &TSDIAppForm::SpinButton_W1, false, 0, RenderCaller::HsizeIncDec},
+        {true, true, &TSDIAppForm::SpinButton_H3, true, 1, RenderCaller::VsizeIncDec},
+        {true, false, &TSDIAppForm::SpinButton_W1, true, 0, RenderCaller::HsizeIncDec},
+        {true, false, &TSDIAppForm::SpinButton_H1, false, 0, RenderCaller::VsizeIncDec},
     };
     for (const SelLargeCase& c : cases) {
         Show(200, 100, c.fit, c.adj, false);
         ClickArrow(c.button, c.up);
-        ASSERT_EQ(log->Tags(), Tags{c.tag});
+        ASSERT_EQ(log->Tags(), Tags{c.caller});
         EXPECT_EQ(log->Renders()[0].selLarge, c.selLarge);
         // Fit stays on and Adj is left alone while Fit is on.
         EXPECT_EQ(form->CheckBox_Adj->Checked(), c.adj);

@@ -27,10 +27,10 @@ RenderLog::~RenderLog() {
     std::fclose(stream_);
 }
 
-std::vector<int> RenderLog::Tags() const {
-    std::vector<int> tags;
+Tags RenderLog::Tags() const {
+    ::Tags tags;
     for (const RenderSeen& render : renders_)
-        tags.push_back(render.callerTag);
+        tags.push_back(render.caller);
     return tags;
 }
 
@@ -38,10 +38,11 @@ ssize_t RenderLog::Write(void* cookie, const char* data, size_t size) {
     auto* log = static_cast<RenderLog*>(cookie);
     log->pending_.append(data, size);
     for (size_t end; (end = log->pending_.find('\n')) != std::string::npos;) {
-        const int tag = std::atoi(log->pending_.substr(0, end).c_str());
+        const auto caller =
+            static_cast<RenderCaller>(std::atoi(log->pending_.substr(0, end).c_str()));
         log->pending_.erase(0, end + 1);
         TSDIAppForm* f = SDIAppForm;
-        log->renders_.push_back({tag, ratio, fltdeg, xsizeI, ysizeI, CoefY, CoefU, CoefV, CoefE,
+        log->renders_.push_back({caller, ratio, fltdeg, xsizeI, ysizeI, CoefY, CoefU, CoefV, CoefE,
                                  AveNum, SelLarge, f->CheckBox_Fit->Checked(),
                                  f->CheckBox_Adj->Checked(), f->CheckBox_Full->Checked(),
                                  f->Edit_YC->Text()});
@@ -65,7 +66,7 @@ void ViewTest::Show(int width, int height, bool fit, bool adj, bool full) {
     xsizeI = width;
     ysizeI = height;
     Boxes(fit, adj, full);
-    ImgDisp(6, 2);
+    ImgDisp(6, RenderCaller::ImgGetSub);
     log->Clear();
 }
 
@@ -85,7 +86,7 @@ void ViewTest::ExpectStep(const StepCase& step) {
     ClickArrow(step.button, step.up);
     EXPECT_NEAR(*step.value, step.after, 1e-9) << step.before << " -> " << step.shown;
     EXPECT_EQ((form.get()->*step.edit)->Text(), QString::fromLatin1(step.shown)) << step.before;
-    EXPECT_EQ(log->Tags(), std::vector<int>{step.callerTag}) << step.before << " -> " << step.shown;
+    EXPECT_EQ(log->Tags(), Tags{step.caller}) << step.before << " -> " << step.shown;
 }
 
 void ViewTest::Click(QWidget* button) {

@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,7 @@ class TSpinEdit;
 // The state one render ran with, taken at the moment it logs its frame (its
 // zoom, frame and offsets final, its passes not yet run).
 struct RenderSeen {
-    int callerTag;
+    RenderCaller caller;
     double ratio;
     double fltdeg;
     int xsizeI, ysizeI;
@@ -28,6 +29,14 @@ struct RenderSeen {
     bool fit, adj, full;
     QString editYC;
 };
+
+// The handlers of a run of renders, in order.
+using Tags = std::vector<RenderCaller>;
+
+// Failure messages show a caller as its number in the render log.
+inline void PrintTo(RenderCaller caller, std::ostream* os) {
+    *os << static_cast<int>(caller);
+}
 
 // Turns the render log on into memory: each line the render writes becomes
 // a RenderSeen, recorded while the render is still running.
@@ -39,7 +48,7 @@ public:
     RenderLog& operator=(const RenderLog&) = delete;
 
     const std::vector<RenderSeen>& Renders() const { return renders_; }
-    std::vector<int> Tags() const;
+    std::vector<RenderCaller> Tags() const;
     void Clear() { renders_.clear(); }
 
 private:
@@ -60,7 +69,7 @@ struct StepCase {
     double after;
     TEdit* TSDIAppForm::*edit;
     const char* shown;
-    int callerTag;
+    RenderCaller caller;
 };
 
 class ViewTest : public MainWindowTest {
