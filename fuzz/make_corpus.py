@@ -50,21 +50,29 @@ def bmp(bits, pixels, palette=(), compression=0, core=False, masks=None, top_dow
             pixels)
 
 
+def pack(values, bits):
+    """Values of `bits` bits each, packed from the high bit of each byte;
+    16-bit values big-endian."""
+    if bits == 16:
+        return b"".join(struct.pack(">H", v) for v in values)
+    out, value, count = bytearray(), 0, 0
+    for v in values:
+        value = value << bits | v
+        count += bits
+        if count == 8:
+            out.append(value)
+            value, count = 0, 0
+    if count:
+        out.append(value << (8 - count))
+    return bytes(out)
+
+
 def packed_rows(indices, bits, top_down=False):
     """Palette indices packed `bits` to a pixel, rows padded to 4 bytes."""
     rows = []
     for y in range(H):
-        value, count, row = 0, 0, bytearray()
-        for x in range(W):
-            value = value << bits | indices[y][x]
-            count += bits
-            if count == 8:
-                row.append(value)
-                value, count = 0, 0
-        if count:
-            row.append(value << (8 - count))
-        row += bytes(-len(row) % 4)
-        rows.append(bytes(row))
+        row = pack(indices[y], bits)
+        rows.append(row + bytes(-len(row) % 4))
     return b"".join(rows if top_down else reversed(rows))
 
 
@@ -154,8 +162,8 @@ def chunk(kind, data):
 
 
 def png(colour_type, depth, interlaced=False, transparency=False, gamma=False):
-    """Every sample from the pattern, packed at `depth` bits, with a
-    different row filter type on each row of the plain layout."""
+    """Every sample from the pattern, packed at `depth` bits, rows unfiltered
+    (the fuzzer varies the filter bytes)."""
     top = (1 << depth) - 1
     channels = CHANNELS[colour_type]
 
@@ -165,23 +173,7 @@ def png(colour_type, depth, interlaced=False, transparency=False, gamma=False):
         return [((x * 37 + y * 11 + c * 53) * top // 255) % (top + 1) for c in range(channels)]
 
     def row_bytes(xs, y):
-        bits = bytearray()
-        value, count = 0, 0
-        for x in xs:
-            for s in samples(x, y):
-                if depth == 16:
-                    bits += struct.pack(">H", s)
-                elif depth == 8:
-                    bits.append(s)
-                else:
-                    value = value << depth | s
-                    count += depth
-                    if count == 8:
-                        bits.append(value)
-                        value, count = 0, 0
-        if count:
-            bits.append(value << (8 - count))
-        return bytes(bits)
+        return pack([s for x in xs for s in samples(x, y)], depth)
 
     raw = bytearray()
     passes = ADAM7 if interlaced else [(0, 0, 1, 1)]
