@@ -2,6 +2,7 @@
 // and writer.
 #include "Bitmap.h"
 
+#include "BmpDecoder.h"
 #include "PictureFile.h"
 
 #include <QBuffer>
@@ -64,6 +65,10 @@ bool EndsBeforeItsLastRow(const unsigned char* data, size_t size) {
 
 void TBitmap::LoadFromFile(const QString& fileName) {
     const PictureFileBytes bytes(fileName, kFormat);
+    if (std::optional<QImage> picture = DecodeBmpQtMisreads(bytes.Data(), bytes.Size(), fileName)) {
+        SetImage(*picture);
+        return;
+    }
     if (EndsBeforeItsLastRow(bytes.Data(), bytes.Size()))
         ThrowPictureReadError(fileName, kFormat,
                               QStringLiteral("the file ends before the last row of pixels"));

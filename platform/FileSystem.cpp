@@ -70,6 +70,11 @@ static int NextMatch(TSearchRec& rec, int errorAtEnd) {
     TSearchState& state = *rec.FindHandle;
     while (const dirent* entry = ::readdir(state.dir)) {
         const QString name = QFile::decodeName(entry->d_name);
+        // A name that is not valid UTF-8 comes back from the text with its
+        // bad bytes replaced, and the replaced name opens nothing: such an
+        // entry is not reported, so that every name listed can be opened.
+        if (QFile::encodeName(name) != entry->d_name)
+            continue;
         if (!state.everyName && !state.mask.match(name).hasMatch())
             continue;
         const int attr = AttributesOf(state.folder + entry->d_name, name);

@@ -35,8 +35,10 @@ struct TSearchRec {
 // Lists the folder part of `path` for entries whose name matches its name
 // part ("*" and "*.*" match every name, "." and ".." included). Entries with
 // faHidden, faSysFile or faDirectory set are skipped unless `attr` asks for
-// them. Gives 0 and the first entry in `rec`, or an error number (the folder
-// is missing or cannot be read, or no entry matches).
+// them. Names that are not valid UTF-8 are left out, since no text can
+// name them to the other file functions. Gives 0 and the first entry in
+// `rec`, or an error number (the folder is missing or cannot be read, or no
+// entry matches).
 int FindFirst(const UnicodeString& path, int attr, TSearchRec& rec);
 // Gives 0 and the next entry, or an error number at the end.
 int FindNext(TSearchRec& rec);

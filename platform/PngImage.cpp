@@ -1,13 +1,14 @@
 #include "PngImage.h"
 
 #include "PictureFile.h"
+#include "PngErrors.h"
+#include "PngRowReader.h"
 
 #include <QIODevice>
 
 #include <algorithm>
 #include <climits>
 #include <csetjmp>
-#include <cstring>
 
 #include <png.h>
 
@@ -23,6 +24,7 @@ constexpr auto kPngAlphaFormat =
 // libpng's simplified reading interface turns every colour type, bit depth,
 // palette, transparency and interlacing into 8-bit rows and reports failures
 // through its return value and message, never by ending the process.
+// (Interlaced 16-bit files excepted: PngRowReader.h.)
 QImage Decode(const unsigned char* data, size_t size, const QString& fileName) {
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
@@ -53,23 +55,13 @@ QImage Decode(const unsigned char* data, size_t size, const QString& fileName) {
 }
 
 // Writing needs the full interface (the simplified one offers no choice of
-// zlib level). Its errors come to OnPngError, which jumps back to the
-// setjmp in Encode; no frame in between holds an object with a destructor.
-struct PngWriter {
+// zlib level). Its errors jump back to the setjmp in Encode.
+struct PngWriter : PngErrorText {
     png_structp png = nullptr;
     png_infop info = nullptr;
     QIODevice* device = nullptr;
-    char message[200] = "out of memory";
     ~PngWriter() { png_destroy_write_struct(&png, &info); }
 };
-
-[[noreturn]] void OnPngError(png_structp png, png_const_charp message) {
-    auto* writer = static_cast<PngWriter*>(png_get_error_ptr(png));
-    std::strncpy(writer->message, message, sizeof writer->message - 1);
-    png_longjmp(png, 1);
-}
-
-void OnPngWarning(png_structp, png_const_charp) {}
 
 void OnPngWrite(png_structp png, png_bytep data, size_t length) {
     auto* writer = static_cast<PngWriter*>(png_get_io_ptr(png));
@@ -81,7 +73,8 @@ void OnPngWrite(png_structp png, png_bytep data, size_t length) {
 void OnPngFlush(png_structp) {}
 
 bool Encode(PngWriter& writer, const QImage& picture, int level) {
-    writer.png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &writer, OnPngError, OnPngWarning);
+    writer.png = png_create_write_struct(PNG_LIBPNG_VER_STRING, static_cast<PngErrorText*>(&writer),
+                                         KeepPngErrorAndJump, IgnorePngWarning);
     if (writer.png == nullptr)
         return false;
     writer.info = png_create_info_struct(writer.png);
@@ -110,7 +103,10 @@ void TPngImage::SetCompressionLevel(int level) {
 
 void TPngImage::LoadFromFile(const QString& fileName) {
     const PictureFileBytes bytes(fileName, kFormat);
-    SetImage(Decode(bytes.Data(), bytes.Size(), fileName));
+    if (IsInterlaced16BitPng(bytes.Data(), bytes.Size()))
+        SetImage(DecodePngByRows(bytes.Data(), bytes.Size(), fileName));
+    else
+        SetImage(Decode(bytes.Data(), bytes.Size(), fileName));
 }
 
 void TPngImage::SaveToFile(const QString& fileName) const {

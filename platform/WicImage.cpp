@@ -1,6 +1,8 @@
 #include "WicImage.h"
 
 #include "PictureFile.h"
+#include "PictureOrientation.h"
+#include "TiffRaster.h"
 
 #include <QByteArray>
 #include <QIODevice>
@@ -245,7 +247,7 @@ void TWICImage::LoadFromFile(const QString& fileName) {
         if (!ReadTiledWideGrey(tiff.get(), picture))
             ThrowPictureReadError(fileName, kFormat,
                                   ReasonOr(error, "the picture data is damaged"));
-        SetImage(picture);
+        SetImage(Upright(picture, TiffOrientation(tiff.get())));
         return;
     }
     // libtiff delivers each pixel as a 32-bit word with red in the low byte
@@ -261,13 +263,11 @@ void TWICImage::LoadFromFile(const QString& fileName) {
                                           : QImage::Format_ARGB32_Premultiplied)
                          : (kLittleEndian ? QImage::Format_RGBX8888 : QImage::Format_RGB32);
     QImage picture = AllocatePicture(w, h, format, fileName, kFormat);
-    if (!TIFFReadRGBAImageOriented(tiff.get(), width, height,
-                                   reinterpret_cast<uint32_t*>(picture.bits()), ORIENTATION_TOPLEFT,
-                                   1))
+    if (!ReadStoredRgba(tiff.get(), width, height, reinterpret_cast<uint32_t*>(picture.bits())))
         ThrowPictureReadError(fileName, kFormat, ReasonOr(error, "the picture data is damaged"));
     if (!kLittleEndian)
         picture = std::move(picture).rgbSwapped();
-    SetImage(picture);
+    SetImage(Upright(picture, TiffOrientation(tiff.get())));
 }
 
 void TWICImage::SaveToFile(const QString& fileName) const {

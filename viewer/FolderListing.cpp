@@ -26,11 +26,23 @@ void FileGet(const QString& path, TStringList* list) {
     list->Sort();
 }
 
+// The entry of `file`: the one of exactly that name, or else the first
+// that differs from it in letter case alone (a name given in other
+// capitals). A folder may hold both DUP.jpg and dup.jpg; the letter case
+// alone would always find the first of them, and stepping on from the
+// second would never get past it.
+static int IndexOfFile(const TStringList& list, const QString& file) {
+    for (int i = 0; i < list.Count(); ++i)
+        if (list.Strings(i) == file)
+            return i;
+    return list.IndexOf(file);
+}
+
 bool FileSearch(int how) {
     auto list = std::make_unique<TStringList>();
     FileGet(CurrentFile, list.get());
     const int n = list->Count();
-    const int i = list->IndexOf(CurrentFile);
+    const int i = IndexOfFile(*list, CurrentFile);
     if (i >= 0) {
         int k = i;
         if (how == 1)

@@ -92,6 +92,18 @@ std::vector<Broken> BrokenFilesOf(Format format) {
     };
     if (format != Format::Tiff)
         files.push_back({"huge dimensions", HugeSample(format)});
+    if (format == Format::Bmp) {
+        // The layouts the platform decodes itself rather than through Qt.
+        const QByteArray rle = BmpSample(8, true, false);
+        const QByteArray wide = BmpSample(16, false, false);
+        const QByteArray os2 = ReadBytes(QStringLiteral(GS_TEST_DATA_DIR "/bmp/q_pal8os2sp.bmp"));
+        files.push_back({"RLE runs cut in the middle", rle.left(rle.size() / 2)});
+        files.push_back({"16 bits cut in the middle", wide.left(wide.size() / 2)});
+        files.push_back(
+            {"16-bit bit fields cut in the header", wide.left(14 + 40).replace(30, 1, "\3")});
+        files.push_back({"OS/2 cut in the palette", os2.left(300)});
+        files.push_back({"OS/2 cut in the pixels", os2.left(os2.size() - 100)});
+    }
     return files;
 }
 

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <set>
 
 namespace {
@@ -181,6 +182,49 @@ TEST_F(FolderListing, TheFoundNameTakesTheLetterCaseOfTheFolder) {
     EXPECT_EQ(Step(folder_ + "PHOTO.JPG", 2, &found), "photo.jpg");
     EXPECT_TRUE(found);
     EXPECT_EQ(ComSlide, " [1/2]");
+}
+
+TEST_F(FolderListing, NamesThatDifferOnlyInLetterCaseAreEachFoundAndSteppedPast) {
+    Make("a.jpg");
+    Make("DUP.jpg");
+    Make("dup.jpg");
+    Make("z.jpg");
+    const QStringList listed = Listed(folder_ + "a.jpg");
+    ASSERT_EQ(listed.size(), 4);
+    for (const QString name : {"DUP.jpg", "dup.jpg"}) {
+        SCOPED_TRACE(name.toStdString());
+        bool found = false;
+        EXPECT_EQ(Step(folder_ + name, 2, &found), name);
+        EXPECT_TRUE(found);
+        EXPECT_EQ(ComSlide, " [" + QString::number(listed.indexOf(folder_ + name) + 1) + "/4]");
+    }
+    // Next from the first picture visits each of the four once, in the
+    // listing's order, and comes back.
+    QStringList visited;
+    CurrentFile = listed[0];
+    for (int i = 0; i < 4; ++i) {
+        visited << CurrentFile;
+        FileSearch(3);
+    }
+    EXPECT_EQ(visited, listed);
+    EXPECT_EQ(CurrentFile, listed[0]);
+}
+
+TEST_F(FolderListing, AFileNameThatIsNotUtf8IsLeftOutSoEveryListedFileOpens) {
+    Make("a.jpg");
+    Make("b.jpg");
+    // Made and removed by its bytes: no text names it, not even for the
+    // temporary folder's clean-up.
+    struct BadName {
+        QByteArray path;
+        ~BadName() { std::remove(path.constData()); }
+    } bad{QFile::encodeName(folder_) + "bad\xFF.jpg"};
+    std::FILE* file = std::fopen(bad.path.constData(), "w");
+    ASSERT_NE(file, nullptr);
+    std::fclose(file);
+    EXPECT_EQ(Listed(folder_ + "a.jpg"), QStringList({folder_ + "a.jpg", folder_ + "b.jpg"}));
+    EXPECT_EQ(Step(folder_ + "a.jpg", 3), "b.jpg");
+    EXPECT_EQ(ComSlide, " [2/2]");
 }
 
 TEST_F(FolderListing, ABareNameListsTheCurrentFolder) {

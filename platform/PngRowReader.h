@@ -1,0 +1,20 @@
+#pragma once
+// A second way to read PNG files, through libpng's row interface, for the
+// files its simplified interface decodes wrongly.
+#include <QImage>
+#include <QString>
+
+#include <cstddef>
+
+// True for an interlaced PNG with 16-bit samples. libpng 1.6's simplified
+// reader scrambles the rows of those; every other PNG it reads correctly
+// and faster, so only these take the row reader.
+bool IsInterlaced16BitPng(const unsigned char* data, size_t size);
+
+// Decodes the PNG with the same conversions the simplified reader applies
+// (gamma to sRGB, 16-bit samples scaled to 8 bits, grey widened to colour,
+// transparency kept as alpha), so both readers give the same pixels for one
+// picture. Gives Format_BGR888, or Format_ARGB32 when the file holds alpha
+// or transparency. Raises Exception naming the file when it does not
+// decode.
+QImage DecodePngByRows(const unsigned char* data, size_t size, const QString& fileName);
