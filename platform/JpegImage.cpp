@@ -8,6 +8,7 @@
 #include <csetjmp>
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 #include <jpeglib.h>
 // After jpeglib.h: the codes it lists depend on the features jconfig.h names.
@@ -99,39 +100,39 @@ bool ReadHeader(JpegReader& reader, const unsigned char* data, size_t size) {
     return true;
 }
 
-// Decodes every row into `first` (rows `stride` bytes apart), as many bytes
-// a pixel as the output colour space has. Decompression starts only here,
-// once the caller has accepted the size: a progressive file makes libjpeg
-// fill a buffer for the whole picture at the start.
-bool ReadRows(JpegReader& reader, unsigned char* first, qsizetype stride) {
+// Decodes every row: row y into rowFor(y), as many bytes a pixel as the
+// output colour space has, then rowDone(y, row). Decompression starts only
+// here, once the caller has accepted the size: a progressive file makes
+// libjpeg fill a buffer for the whole picture at the start. The callbacks
+// hold nothing that needs destroying when libjpeg jumps out of them.
+template <class RowFor, class RowDone>
+bool ReadRows(JpegReader& reader, const RowFor& rowFor, const RowDone& rowDone) {
     if (setjmp(reader.error.jump))
         return false;
     jpeg_start_decompress(&reader.info);
     while (reader.info.output_scanline < reader.info.output_height) {
-        JSAMPROW row = first + stride * qsizetype(reader.info.output_scanline);
+        const int y = int(reader.info.output_scanline);
+        JSAMPROW row = rowFor(y);
         jpeg_read_scanlines(&reader.info, &row, 1);
+        rowDone(y, row);
     }
     jpeg_finish_decompress(&reader.info);
     return true;
 }
 
-// CMYK rows, as Adobe software writes them inverted, to blue, green, red.
-void CmykToBgr(QImage& cmyk, bool inverted, QImage& bgr) {
-    for (int y = 0; y < cmyk.height(); ++y) {
-        const unsigned char* in = cmyk.constScanLine(y);
-        unsigned char* out = bgr.scanLine(y);
-        for (int x = 0; x < cmyk.width(); ++x, in += 4, out += 3) {
-            int c = in[0], m = in[1], ye = in[2], k = in[3];
-            if (!inverted) {
-                c = 255 - c;
-                m = 255 - m;
-                ye = 255 - ye;
-                k = 255 - k;
-            }
-            out[0] = static_cast<unsigned char>((ye * k + 127) / 255);
-            out[1] = static_cast<unsigned char>((m * k + 127) / 255);
-            out[2] = static_cast<unsigned char>((c * k + 127) / 255);
+// One row of CMYK, as Adobe software writes it inverted, to blue, green, red.
+void CmykRowToBgr(const unsigned char* in, bool inverted, unsigned char* out, int width) {
+    for (int x = 0; x < width; ++x, in += 4, out += 3) {
+        int c = in[0], m = in[1], ye = in[2], k = in[3];
+        if (!inverted) {
+            c = 255 - c;
+            m = 255 - m;
+            ye = 255 - ye;
+            k = 255 - k;
         }
+        out[0] = static_cast<unsigned char>((ye * k + 127) / 255);
+        out[1] = static_cast<unsigned char>((m * k + 127) / 255);
+        out[2] = static_cast<unsigned char>((c * k + 127) / 255);
     }
 }
 
@@ -210,17 +211,23 @@ void TJPEGImage::LoadFromFile(const QString& fileName) {
         ThrowPictureReadError(fileName, kFormat, QString::fromLocal8Bit(reader.error.message));
     const int width = int(reader.info.image_width);  // at most 65500 each
     const int height = int(reader.info.image_height);
-    const bool cmyk = reader.info.out_color_space == JCS_CMYK;
-    QImage rows = AllocatePicture(
-        width, height, cmyk ? QImage::Format_RGBA8888 : QImage::Format_BGR888, fileName, kFormat);
-    if (!ReadRows(reader, rows.bits(), rows.bytesPerLine()))
-        ThrowPictureReadError(fileName, kFormat, QString::fromLocal8Bit(reader.error.message));
-    if (cmyk) {
-        QImage bgr = AllocatePicture(width, height, QImage::Format_BGR888, fileName, kFormat);
-        CmykToBgr(rows, reader.info.saw_Adobe_marker, bgr);
-        rows = std::move(bgr);
+    QImage picture = AllocatePicture(width, height, QImage::Format_BGR888, fileName, kFormat);
+    bool decoded;
+    if (reader.info.out_color_space == JCS_CMYK) {
+        // Each CMYK row is made blue, green, red as it comes, so the picture
+        // takes its own three bytes a pixel and no four-byte copy.
+        std::vector<unsigned char> cmyk(size_t(width) * 4);
+        const bool inverted = reader.info.saw_Adobe_marker;
+        decoded = ReadRows(
+            reader, [&](int) { return cmyk.data(); },
+            [&](int y, JSAMPROW row) { CmykRowToBgr(row, inverted, picture.scanLine(y), width); });
+    } else {
+        decoded = ReadRows(
+            reader, [&](int y) { return picture.scanLine(y); }, [](int, JSAMPROW) {});
     }
-    SetImage(rows);
+    if (!decoded)
+        ThrowPictureReadError(fileName, kFormat, QString::fromLocal8Bit(reader.error.message));
+    SetImage(picture);
 }
 
 void TJPEGImage::SaveToFile(const QString& fileName) const {
