@@ -59,29 +59,32 @@ void TBitmap::Assign(const TBitmap* source) {
     image_.detach();
 }
 
-void TBitmap::SetImage(const QImage& image) {
+void TBitmap::SetImage(QImage image) {
     if (image.isNull()) {
         image_ = QImage();
         emptyWidth_ = emptyHeight_ = 0;
         return;
     }
+    const QSize size = image.size();
     QImage converted;
     if (image.hasAlphaChannel()) {
         // Transparent parts are shown over white, as a picture viewer does.
         // The painter blends any source format straight into the bitmap's
         // own, so a picture with alpha is copied once, not three times.
-        converted = QImage(image.size(), QImage::Format_BGR888);
+        converted = QImage(size, QImage::Format_BGR888);
         if (!converted.isNull()) {
             converted.fill(Qt::white);
             QPainter painter(&converted);
             painter.drawImage(0, 0, image);
         }
     } else {
-        converted = image.convertToFormat(QImage::Format_BGR888);
+        // A picture held by no one else is converted in its own memory, so
+        // a decoder's four-byte pixels do not need a second, three-byte copy.
+        converted = std::move(image).convertToFormat(QImage::Format_BGR888);
     }
     if (converted.isNull())
         throw Exception(QStringLiteral("Out of memory for a %1 x %2 picture")
-                            .arg(image.width())
-                            .arg(image.height()));
+                            .arg(size.width())
+                            .arg(size.height()));
     image_ = std::move(converted);
 }

@@ -62,7 +62,7 @@ public:
     // The Qt side of the picture, for the display, the clipboard and codecs.
     const QImage& Image() const { return image_; }
     // Takes any QImage and converts it to the bitmap's own format.
-    void SetImage(const QImage& image);
+    void SetImage(QImage image);
 
 private:
     QImage image_;

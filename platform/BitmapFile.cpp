@@ -66,7 +66,7 @@ bool EndsBeforeItsLastRow(const unsigned char* data, size_t size) {
 void TBitmap::LoadFromFile(const QString& fileName) {
     const PictureFileBytes bytes(fileName, kFormat);
     if (std::optional<QImage> picture = DecodeBmpQtMisreads(bytes.Data(), bytes.Size(), fileName)) {
-        SetImage(*picture);
+        SetImage(std::move(*picture));
         return;
     }
     if (EndsBeforeItsLastRow(bytes.Data(), bytes.Size()))
@@ -81,7 +81,7 @@ void TBitmap::LoadFromFile(const QString& fileName) {
     QImage image;
     if (!reader.read(&image))
         ThrowPictureReadError(fileName, kFormat, reader.errorString());
-    SetImage(image);
+    SetImage(std::move(image));
 }
 
 void TBitmap::SaveToFile(const QString& fileName) const {

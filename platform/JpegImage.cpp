@@ -227,7 +227,7 @@ void TJPEGImage::LoadFromFile(const QString& fileName) {
     }
     if (!decoded)
         ThrowPictureReadError(fileName, kFormat, QString::fromLocal8Bit(reader.error.message));
-    SetImage(picture);
+    SetImage(std::move(picture));
 }
 
 void TJPEGImage::SaveToFile(const QString& fileName) const {

@@ -247,7 +247,7 @@ void TWICImage::LoadFromFile(const QString& fileName) {
         if (!ReadTiledWideGrey(tiff.get(), picture))
             ThrowPictureReadError(fileName, kFormat,
                                   ReasonOr(error, "the picture data is damaged"));
-        SetImage(Upright(picture, TiffOrientation(tiff.get())));
+        SetImage(Upright(std::move(picture), TiffOrientation(tiff.get())));
         return;
     }
     // libtiff delivers each pixel as a 32-bit word with red in the low byte
@@ -267,7 +267,7 @@ void TWICImage::LoadFromFile(const QString& fileName) {
         ThrowPictureReadError(fileName, kFormat, ReasonOr(error, "the picture data is damaged"));
     if (!kLittleEndian)
         picture = std::move(picture).rgbSwapped();
-    SetImage(Upright(picture, TiffOrientation(tiff.get())));
+    SetImage(Upright(std::move(picture), TiffOrientation(tiff.get())));
 }
 
 void TWICImage::SaveToFile(const QString& fileName) const {
