@@ -209,9 +209,9 @@ template <int N> constexpr int Together = N <= 4 ? 4 : 2;
 ENGINE_INLINE void ConvertRow(const unsigned char* row, int srcW, int x0, int width,
                               Double4* cell) {
     int x = 0;
-    auto one = [&](int x) {
-        const int col = ClampIndex(x0 + x, srcW - 1);
-        cell[x] = col < srcW - 1 ? InnerCell(row + 3 * col) : Cell(row + 3 * col);
+    auto one = [&](int at) {
+        const int col = ClampIndex(x0 + at, srcW - 1);
+        cell[at] = col < srcW - 1 ? InnerCell(row + 3 * col) : Cell(row + 3 * col);
     };
     for (; x < width && x0 + x <= 0; ++x)
         one(x);

@@ -48,8 +48,8 @@ void FindClose(TSearchRec& rec);
 bool FileExists(const UnicodeString& fileName);
 bool DirectoryExists(const UnicodeString& folder);
 // Removes the file at once (not into a wastebasket). Fails, giving false,
-// for a missing file, a folder and a file without write permission (what
-// the attribute bits show as read-only).
+// for a missing file, a folder, a file without write permission (what the
+// attribute bits show as read-only) and a file in a folder without it.
 bool DeleteFile(const UnicodeString& fileName);
 // Creates one folder whose parent exists; true on success.
 bool CreateDir(const UnicodeString& folder);

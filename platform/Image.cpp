@@ -12,6 +12,11 @@ void TImagePicture::Assign(const TBitmap* source) {
     owner_->PictureChanged();
 }
 
+void TImagePicture::Share(const TBitmap* source) {
+    bitmap_.SetImage(source->Image());
+    owner_->PictureChanged();
+}
+
 TImage::TImage(QWidget* parent) : TControl<QWidget>(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent, false);
 }

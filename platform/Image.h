@@ -30,6 +30,9 @@ class TImagePicture {
 public:
     explicit TImagePicture(TImage* owner) : owner_(owner) {}
     void Assign(const TBitmap* source);
+    // Takes the picture without copying its pixels: the two share them, and
+    // whichever is written to first takes its own copy then.
+    void Share(const TBitmap* source);
     TBitmap* Bitmap() { return &bitmap_; }
     const TBitmap* Bitmap() const { return &bitmap_; }
     int Width() const { return bitmap_.Width(); }

@@ -4,7 +4,7 @@
 // does by default.
 #include "SysUtils.h"
 
-#include <QStringList>
+#include <vector>
 
 class TStringList {
 public:
@@ -15,9 +15,15 @@ public:
     const UnicodeString& Strings(int index) const;
     // Index of the first entry equal under CompareIC, or -1.
     int IndexOf(const UnicodeString& text) const;
-    // Ascending by CompareIC.
+    // Ascending by CompareIC; entries that compare equal keep their order.
     void Sort();
 
 private:
-    QStringList items_;
+    // Each text is folded once, when it is added: a sort compares every
+    // entry many times, and folding took most of its time.
+    struct Item {
+        UnicodeString text;
+        UnicodeString folded;
+    };
+    std::vector<Item> items_;
 };

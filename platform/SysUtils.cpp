@@ -117,6 +117,10 @@ UnicodeString ExtractFileExt(const UnicodeString& fileName) {
 }
 
 int CompareIC(const UnicodeString& a, const UnicodeString& b) {
+    return CompareFoldedIC(a.toCaseFolded(), b.toCaseFolded());
+}
+
+int CompareFoldedIC(const UnicodeString& foldedA, const UnicodeString& foldedB) {
     // The collator orders in the user's locale; comparing case-folded texts
     // makes letter case the only difference ignored. A collator told to
     // ignore case would also equate widths and kana kinds (Ａ and A, あ and
@@ -126,8 +130,6 @@ int CompareIC(const UnicodeString& a, const UnicodeString& b) {
         c.setCaseSensitivity(Qt::CaseSensitive);
         return c;
     }();
-    const QString foldedA = a.toCaseFolded();
-    const QString foldedB = b.toCaseFolded();
     int order = collator.compare(foldedA, foldedB);
     if (order == 0)
         order = QString::compare(foldedA, foldedB);

@@ -36,3 +36,7 @@ UnicodeString ExtractFileExt(const UnicodeString& fileName);
 // Compares in the user's locale with letter case ignored: < 0, 0 or > 0.
 // Texts that differ in more than letter case never compare equal.
 int CompareIC(const UnicodeString& a, const UnicodeString& b);
+// CompareIC of two texts already folded with toCaseFolded(), for code that
+// compares each text many times. Two texts compare equal exactly when their
+// folded forms are equal.
+int CompareFoldedIC(const UnicodeString& foldedA, const UnicodeString& foldedB);

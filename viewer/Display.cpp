@@ -1,8 +1,20 @@
 // The display pipeline: every picture shown or written out is rendered here
 // from bmp0, the view settings, the fit check boxes and the screen.
+//
+// A render works in three pixel spaces, one step after the other:
+//   source  bmp0's size, and that size turned by the angle at zoom 100
+//           (CnvSize);
+//   frame   the rendered picture: its size and zoom fitted from the turned
+//           size, and the offsets that place the source in it, counted in
+//           source pixels (ComputeFrameGeometry, FrameGeometry.h); then the
+//           passes fill it (ImgCnv);
+//   window  the window resized around the frame, in the screen's device
+//           pixels and then in Qt's logical ones (ResizeWindow).
 #include "SDIMAIN.h"
 
+#include "FrameGeometry.h"
 #include "ImgCnv.h"
+#include "PictureWork.h"
 #include "Stopwatch.h"
 #include "SysUtils.h"
 #include "Unit2.h"
@@ -28,16 +40,6 @@ bool OutputKeepsSides(double a) {
     if (a > 90.001)
         return 44.999 > 180 - a;
     return 45.001 > a;
-}
-
-// A ratio that is no number (a frame of 0 over a turned size of 0) counts as
-// below the lowest zoom, so the offsets always have a finite zoom to divide by.
-double LimitRatio(double r) {
-    if (!(r >= MinRatio))
-        return MinRatio;
-    if (r > MaxRatio)
-        return MaxRatio;
-    return r;
 }
 
 // Puts the view's angle and frame back when an output render ends, also
@@ -70,9 +72,9 @@ void KeepOnScreen(QWidget* window) {
 // is in screen pixels and the window in Qt's logical pixels: on a
 // high-resolution screen (ratio above 1) the frame takes fewer of them.
 void ResizeWindow(QWidget* window) {
-    const qreal ratio = window->devicePixelRatioF();
-    const int frameW = int(std::ceil((xsizeF - WADD) / ratio));
-    const int frameH = int(std::ceil((ysizeF - HADD) / ratio));
+    const qreal pixelRatio = window->devicePixelRatioF();
+    const int frameW = int(std::ceil((xsizeF - WADD) / pixelRatio));
+    const int frameH = int(std::ceil((ysizeF - HADD) / pixelRatio));
     window->resize(std::max(WADD + frameW, WMIN), HADD + frameH);
     KeepOnScreen(window);
 }
@@ -123,82 +125,20 @@ void StopTime() {
     ComTime = ComTimeText(sw.Elapsed());
 }
 
-void ImgDisp(int dispMode, RenderCaller caller) {
-    // Nothing is loaded yet (the angle reset may ask before the first picture).
-    if (bmp0 == nullptr || bmp0->Empty())
-        return;
-    TSDIAppForm* form = SDIAppForm;
-    const bool display = dispMode >= 0;
+namespace {
 
-    int screenW = 0, screenH = 0;
-    SelScreen(&screenW, &screenH);
-    PushParm(dispMode);
-    ViewRestore restore{dispMode};
-    StartTime();
-
-    XSIZE0 = bmp0->Width();
-    YSIZE0 = bmp0->Height();
-    ComSize = QStringLiteral(" (") + IntToStr(XSIZE0) + QStringLiteral("x") + IntToStr(YSIZE0) +
-              QStringLiteral(")");
-    int turnedW = 0, turnedH = 0;
-    CnvSize(fltdeg, XSIZE0, YSIZE0, &turnedW, &turnedH);
-
-    const bool fit = form->CheckBox_Fit->Checked();
-    const bool adj = form->CheckBox_Adj->Checked();
-    const bool full = form->CheckBox_Full->Checked();
-    const int largestW = screenW - WSUB;
-    const int largestH = screenH - HSUB;
-
-    if (display) {
-        // A changed angle under Fit and Adj starts from the frame as it was
-        // before the last Adj step, so turning back and forth does not creep.
-        const bool angleChanged = !(fltdeg == predeg);
-        if (full) {
-            xsizeI = largestW;
-            ysizeI = largestH;
-        } else if (angleChanged && fit && adj) {
-            xsizeI = xsizeIpre;
-            ysizeI = ysizeIpre;
-        }
-    }
-
-    const double rX = LimitRatio(xsizeI * 100.0 / turnedW);
-    const double rY = LimitRatio(ysizeI * 100.0 / turnedH);
-    const bool takeLarger = display && SelLarge != 0 && xsizeI < largestW && ysizeI < largestH;
-    const double chosen = takeLarger ? std::max(rX, rY) : std::min(rX, rY);
-    if (fit)
-        ratio = chosen;
-    xsizeIpre = xsizeI;
-    ysizeIpre = ysizeI;
-    if (adj) {
-        xsizeI = int(turnedW * ratio / 100);
-        ysizeI = int(turnedH * ratio / 100);
-    }
-    xsizeI = std::max(xsizeI, MinSize);
-    ysizeI = std::max(ysizeI, MinSize);
-    if (display) {
-        xsizeI = std::min(xsizeI, largestW);
-        ysizeI = std::min(ysizeI, largestH);
-    } else {
-        xsizeI = std::min(xsizeI, MaxSize);
-        ysizeI = std::min(ysizeI, MaxSize);
-    }
-    dX = int((xsizeI * 100 / ratio - XSIZE0) * 0.5) + dX0;
-    dY = int((ysizeI * 100 / ratio - YSIZE0) * 0.5) + dY0;
-
-    DebugPrint(caller);
-
-    if (display) {
-        xsizeF = std::max(WADD + xsizeI, WMIN);
-        ysizeF = HADD + ysizeI;
-    }
-
-    // The passes alternate between two frames; each pass writes every pixel
-    // of its destination, so no copy between them is needed. The frames
-    // outlive the render: a redraw of the same size reuses their memory
-    // instead of paying for fresh pages of a frame that may be 300 MB.
+// The passes alternate between two frames; each pass writes every pixel of
+// its destination, so no copy between them is needed. The frames outlive the
+// render: a redraw of the same size reuses their memory instead of paying
+// for fresh pages of a frame that may be 300 MB. Returns the frame that holds
+// the result.
+const TBitmap* RunPasses() {
     static TBitmap frameA, frameB;
     for (TBitmap* frame : {&frameA, &frameB}) {
+        // A frame of another size goes before the new one is taken (its
+        // pixels would only be overwritten), so no frame lives twice.
+        if (frame->Width() != xsizeI || frame->Height() != ysizeI)
+            frame->SetSize(0, 0);
         frame->SetSize(xsizeI, ysizeI);
         frame->SetPixelFormat(pf24bit);
     }
@@ -215,10 +155,81 @@ void ImgDisp(int dispMode, RenderCaller caller) {
     pass(3, work, result);
     std::swap(work, result);
     pass(4, work, result);
+    return result;
+}
 
+// Sets the view geometry globals for this render: the frame, the zoom, the
+// offsets and, for a display render, the window size.
+void FitFrame(bool display, int screenW, int screenH) {
+    const TSDIAppForm* form = SDIAppForm;
+    FrameInputs in;
+    in.display = display;
+    in.sourceW = XSIZE0;
+    in.sourceH = YSIZE0;
+    CnvSize(fltdeg, XSIZE0, YSIZE0, &in.turnedW, &in.turnedH);
+    in.frameW = xsizeI;
+    in.frameH = ysizeI;
+    in.frameWPre = xsizeIpre;
+    in.frameHPre = ysizeIpre;
+    in.angleChanged = !(fltdeg == predeg);
+    in.ratio = ratio;
+    in.panX = dX0;
+    in.panY = dY0;
+    in.fit = form->CheckBox_Fit->Checked();
+    in.adj = form->CheckBox_Adj->Checked();
+    in.full = form->CheckBox_Full->Checked();
+    in.selLarge = SelLarge != 0;
+    in.screenW = screenW;
+    in.screenH = screenH;
+
+    const FrameGeometry out = ComputeFrameGeometry(in);
+    ratio = out.ratio;
+    xsizeIpre = out.frameWPre;
+    ysizeIpre = out.frameHPre;
+    xsizeI = out.frameW;
+    ysizeI = out.frameH;
+    dX = out.dX;
+    dY = out.dY;
+    if (display) {
+        xsizeF = out.windowW;
+        ysizeF = out.windowH;
+    }
+}
+
+}  // namespace
+
+void ImgDisp(int dispMode, RenderCaller caller) {
+    // Nothing is loaded yet (the angle reset may ask before the first picture).
+    if (bmp0 == nullptr || bmp0->Empty())
+        return;
+    const PictureWork rendering;
+    TSDIAppForm* form = SDIAppForm;
+    const bool display = dispMode >= 0;
+
+    int screenW = 0, screenH = 0;
+    SelScreen(&screenW, &screenH);
+    PushParm(dispMode);
+    ViewRestore restore{dispMode};
+    StartTime();
+
+    XSIZE0 = bmp0->Width();
+    YSIZE0 = bmp0->Height();
+    ComSize = QStringLiteral(" (") + IntToStr(XSIZE0) + QStringLiteral("x") + IntToStr(YSIZE0) +
+              QStringLiteral(")");
+    FitFrame(display, screenW, screenH);
+    DebugPrint(caller);
+
+    const TBitmap* result = RunPasses();
     ResizeWindow(form);
     form->Image1->SetSize(xsizeI, ysizeI);
-    form->Image1->Picture()->Assign(result);
+    // An output frame (up to 300 MB) goes to Image1 without a copy, for the
+    // output task to write; a series lets it go after each write, so that its
+    // next render reuses the frame. The view takes a copy, so that the next
+    // redraw writes into frames that nothing else holds.
+    if (display)
+        form->Image1->Picture()->Assign(result);
+    else
+        form->Image1->Picture()->Share(result);
 
     form->Edit_ZC->SetText(ZoomText(ratio));
     form->Edit_W->SetText(IntToStr(xsizeI));

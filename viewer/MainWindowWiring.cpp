@@ -110,6 +110,16 @@ void TSDIAppForm::WireEvents() {
     };
 
     // ---- Stepping, slide show, deleting ----------------------------------------
+    Button_BF->OnClick = run(&TSDIAppForm::Button_BFClick);
+    Button_FW->OnClick = run(&TSDIAppForm::Button_FWClick);
+    Button_SP->OnClick = run(&TSDIAppForm::Button_SPClick);
+    Button_SE->OnClick = run(&TSDIAppForm::Button_SEClick);
+    Timer1->OnTimer = run(&TSDIAppForm::Timer1Timer);
+    FileDelete1->OnExecute = run(&TSDIAppForm::FileDelete1Execute);
 
     // ---- Output ------------------------------------------------------------------
+    FileSave1->OnExecute = run(&TSDIAppForm::FileSave1Execute);
+    FileSave2->OnExecute = run(&TSDIAppForm::FileSave2Execute);
+    Clipout->OnExecute = run(&TSDIAppForm::ClipoutExecute);
+    FilePrint1->OnExecute = run(&TSDIAppForm::FilePrint1Execute);
 }

@@ -2,6 +2,7 @@
 
 #include "Clipboard.h"
 #include "Colour.h"
+#include "ConfirmBox.h"
 #include "EngineGlobals.h"
 #include "ExceptionHandling.h"
 #include "FileDialogs.h"
@@ -10,10 +11,11 @@
 #include "GifImage.h"
 #include "JpegImage.h"
 #include "JpgOrientation.h"
-#include "MessageBox.h"
 #include "Modal.h"
+#include "PictureWork.h"
 #include "PngImage.h"
 #include "SDIMAIN.h"
+#include "SlideShow.h"
 #include "SourceType.h"
 #include "SysUtils.h"
 #include "Timer.h"
@@ -27,21 +29,6 @@
 bool OpenOnece;  // start value: InitMainGlobals
 
 namespace {
-
-const QString ConfirmCaption = QStringLiteral("確認");
-
-void Refuse(const QString& text) {
-    MessageBoxW(SDIAppForm, text, ConfirmCaption, MB_OK);
-}
-
-// True (after telling the user) while the slide show runs: no picture may
-// come in then.
-bool RefusedDuringSlideShow(const QString& text) {
-    if (!SDIAppForm->Timer1->Enabled())
-        return false;
-    Refuse(text);
-    return true;
-}
 
 // Decodes with a picture class of its own and hands the result to bmp0;
 // the format object lives only for this one load, failed or not. Its pixels
@@ -65,13 +52,6 @@ void TurnUpright(const QString& path) {
     }
 }
 
-// Loads CurrentFile as the shown picture and brings the settings shown
-// with it up to date.
-void LoadCurrentFile() {
-    ImgGetSub(2, CurrentFile);
-    RefreshSettingsAfterLoad();
-}
-
 // A file that arrived from outside (drop or command line) and is one of the
 // pictures of its folder: warm-up, load, refresh.
 void LoadArrivedFile() {
@@ -82,6 +62,11 @@ void LoadArrivedFile() {
 }
 
 }  // namespace
+
+void LoadCurrentFile() {
+    ImgGetSub(2, CurrentFile);
+    RefreshSettingsAfterLoad();
+}
 
 void CnvToBmp(int srcType, const QString& path) {
     switch (srcType) {
@@ -103,9 +88,10 @@ void ImgGetSub(int loadMode, const QString& path) {
     const int srcType =
         CompareIC(path, ClipBoardName) == 0 ? int(SrcClipboard) : int(SourceTypeOfExtension(path));
     if (srcType == NoSourceType) {
-        Refuse(QStringLiteral("入力画像がbmp,jpg,tif,gif,pngではありません。"));
+        Confirm(QStringLiteral("入力画像がbmp,jpg,tif,gif,pngではありません。"));
         return;
     }
+    const PictureWork loading;
     CnvToBmp(srcType, path);
     if (loadMode != 2)
         return;

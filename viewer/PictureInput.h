@@ -27,6 +27,9 @@ void CnvToBmp(int srcType, const QString& path);
 // cancels again at its first tick.
 void ChkOpenOnece(const QString& path);
 
+// Loads CurrentFile for display (ImgGetSub) and runs the settings refresh.
+void LoadCurrentFile();
+
 // After a load for display: takes the processing-mode settings again from
 // the spin edits and rebuilds the caption. Renders nothing.
 void RefreshSettingsAfterLoad();

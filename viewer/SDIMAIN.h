@@ -7,11 +7,26 @@
 //   MainWindow.cpp        constructor, caption (FormCapDisp), closing
 //   FormComponents.cpp    actions, dialogs and timers of the form
 //   MainWindowWiring.cpp  the one table that binds every event to its handler
-//   MainGlobals.cpp       the unit's globals with their start values
+//   MainGlobals.cpp       the unit's globals and InitMainGlobals, their start values
 //   ModeSettings.cpp      SpanSet, HokanModeSet, HokanSet, EdgeSet, AveSet, AveNumSet
+//   PictureInput.cpp      open, drop, clipboard in, ImgGetSub, CnvToBmp, the warm-up dialog
+//   SourceType.cpp        the source type of a file name or the clipboard
+//   JpgOrientation.cpp    GetJpgDir, the Exif orientation of a JPEG file
+//   FolderListing.cpp     FileGet, FileSearch: the picture's place in its folder
+//   ViewControls.cpp      the view controls' handlers: spin edits, steps, fit choices
+//   ViewSteps.cpp         ZoomIncDec, RotateIncDec and the other step functions
+//   ViewLimits.cpp        the limits a stepped value is held or wrapped to
+//   ViewResets.cpp        OrgR, OrgP, Org, Rst, the quarter turns and mirrors
+//   PixelProbe.cpp        Image1MouseDown, Image1MouseUp: the probe and the drag pan
 //   Display.cpp           ImgDisp, PushParm, PopParm, StartTime, StopTime
+//   FrameGeometry.cpp     the frame, zoom and offsets of a render, without a window
+//   RenderCaller.h        the names of the handlers that ask ImgDisp for a render
 //   SelScreen.cpp         the monitor a render sizes its frame for
 //   DebugLog.cpp          DebugOpen, DebugPrint (switched off)
+//   PictureInput.cpp      loading a picture: open, drop, clipboard, command line
+//   FolderListing.cpp     FileGet, FileSearch: the place in the folder
+//   FolderStepping.cpp    previous, next, deleting
+//   SlideShow.cpp         the slide show and its refusals
 //   ABOUT.h / ABOUT.cpp   the version box
 #include "ui_SDIMAIN.h"
 
@@ -145,8 +160,22 @@ public:
     void Image1MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y);
 
     // ---- Stepping, slide show, deleting ------------------------------------
+    // (FolderStepping.cpp, SlideShow.cpp; nothing without a picture file, and
+    // stepping and deleting are refused while the slide show runs)
+    void Button_BFClick();      // the previous picture of the folder
+    void Button_FWClick();      // the next picture of the folder
+    void Button_SPClick();      // starts the slide show
+    void Button_SEClick();      // stops the slide show
+    void Timer1Timer();         // one step of the slide show
+    void FileDelete1Execute();  // deletes the current file, after asking
 
     // ---- Output: saving, printing, clipboard out ---------------------------
+    // (output/FileSave.cpp, ClipboardOut.cpp, PrintOut.cpp; each refused
+    // while the slide show runs)
+    void FileSave1Execute();   // the displayed picture, one file
+    void FileSave2Execute();   // a series of turned pictures into a folder
+    void ClipoutExecute();     // the output picture onto the clipboard
+    void FilePrint1Execute();  // the output picture printed, fitted to the page
 
 private:
     void CreateComponents();     // FormComponents.cpp
@@ -232,3 +261,8 @@ QString ComTimeText(const TTimeSpan& elapsed);  // the caption part for a render
 QString ZoomText(double percent);               // the zoom edit's text, as "100%"
 void DebugOpen(int kind, int mode);
 void DebugPrint(RenderCaller caller);
+
+// ---- Output tasks (output/FileSave.cpp) ---------------------------------------
+// One save task: mode 2 saves a series of turned pictures into a folder of
+// their own, any other mode the displayed picture as one file.
+void FileSave(int mode);

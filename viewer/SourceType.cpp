@@ -11,9 +11,11 @@ const struct {
 }  // namespace
 
 SourceType SourceTypeOfExtension(const QString& fileName) {
-    const QString ext = ExtractFileExt(fileName);
+    // Equal under CompareIC is equal once folded, and the table is folded
+    // already: one fold per name, for every entry of every folder listing.
+    const QString ext = ExtractFileExt(fileName).toCaseFolded();
     for (const auto& row : kExtensions)
-        if (CompareIC(ext, QString::fromLatin1(row.ext)) == 0)
+        if (ext == QLatin1String(row.ext))
             return row.type;
     return NoSourceType;
 }

@@ -5,6 +5,7 @@
 // Runs on the offscreen platform with a 1920 x 1080 screen unless
 // QT_QPA_PLATFORM says otherwise, so the display frame is that of a common
 // desktop: the picture is fitted into at most 1720 x 900 pixels.
+#include "DesktopBench.h"
 #include "SDIMAIN.h"
 #include "SpinButton.h"
 #include "Unit2.h"
@@ -14,7 +15,6 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QMouseEvent>
-#include <QTemporaryFile>
 #include <QTimer>
 #include <QToolButton>
 
@@ -26,23 +26,6 @@
 #include <thread>
 
 namespace {
-
-constexpr int PictureWidth = 6000;
-constexpr int PictureHeight = 4000;
-
-void FillPicture(TBitmap* bitmap) {
-    bitmap->SetWidth(PictureWidth);
-    bitmap->SetHeight(PictureHeight);
-    bitmap->SetPixelFormat(pf24bit);
-    for (int y = 0; y < PictureHeight; ++y) {
-        unsigned char* row = bitmap->ScanLine(y);
-        for (int x = 0; x < PictureWidth; ++x) {
-            row[3 * x] = static_cast<unsigned char>(x * 7 + y);
-            row[3 * x + 1] = static_cast<unsigned char>(y * 3);
-            row[3 * x + 2] = static_cast<unsigned char>(x ^ y);
-        }
-    }
-}
 
 // The window with the picture displayed as a load leaves it (Fit, Adj and
 // Full on) and the start-up interpolation, bicubic 4x4.
@@ -166,16 +149,5 @@ BENCHMARK(HeldAngleArrow)
 }  // namespace
 
 int main(int argc, char** argv) {
-    QTemporaryFile screens;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && screens.open()) {
-        screens.write(R"({"screens":[{"name":"desktop","x":0,"y":0,"width":1920,"height":1080,)"
-                      R"("logicalDpi":96,"logicalBaseDpi":96,"dpr":1}]})");
-        screens.flush();
-        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screens.fileName().toUtf8());
-    }
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunDesktopBenchmarks(argc, argv);
 }

@@ -109,6 +109,13 @@ TEST(FileSystem, FileExistsDeleteFileAndCreateDir) {
     EXPECT_FALSE(DeleteFile(folder.path("sub.bmp")));
     EXPECT_FALSE(DeleteFile(folder.path("ro.tif")));
     EXPECT_TRUE(QFileInfo::exists(folder.path("ro.tif")));
+    // A folder without its write bit keeps its files, for the superuser too.
+    QDir().mkdir(folder.path("locked"));
+    WriteBytes(folder.path("locked/in.png"), "x");
+    ::chmod(QFile::encodeName(folder.path("locked")).constData(), 0555);
+    EXPECT_FALSE(DeleteFile(folder.path("locked/in.png")));
+    EXPECT_TRUE(QFileInfo::exists(folder.path("locked/in.png")));
+    ::chmod(QFile::encodeName(folder.path("locked")).constData(), 0755);
 
     EXPECT_TRUE(CreateDir(folder.path("new_angle")));
     EXPECT_TRUE(DirectoryExists(folder.path("new_angle")));

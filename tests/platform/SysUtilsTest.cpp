@@ -135,3 +135,26 @@ TEST(StringList, SortsAndFindsWithLetterCaseIgnored) {
     EXPECT_THROW(list.Strings(5), Exception);
     EXPECT_THROW(list.Strings(-1), Exception);
 }
+
+// The list folds each entry once; its look-up and order must still be
+// CompareIC's, also where folding is more than ASCII letter case.
+TEST(StringList, LooksUpAndSortsExactlyAsCompareIC) {
+    const char* names[] = {"Ａ", "A",  "a",  "ａ", "あ", "ア",    "ｱ",     "ä", "Ä",
+                           "ß",  "SS", "ss", "ẞ",  "ǅ",  "ǆ",     "Ǆ",     "İ", "i",
+                           "I",  "ı",  "Σ",  "σ",  "ς",  "a.JPG", "a.jpg", "𐐀", "𐐨"};
+    TStringList list;
+    for (const char* name : names)
+        list.Add(QString::fromUtf8(name));
+    for (const char* name : names) {
+        const QString text = QString::fromUtf8(name);
+        int first = -1;
+        for (int i = 0; i < list.Count() && first < 0; ++i)
+            if (CompareIC(list.Strings(i), text) == 0)
+                first = i;
+        EXPECT_EQ(list.IndexOf(text), first) << name;
+    }
+    list.Sort();
+    for (int i = 0; i + 1 < list.Count(); ++i)
+        EXPECT_LE(CompareIC(list.Strings(i), list.Strings(i + 1)), 0)
+            << list.Strings(i).toStdString() << " / " << list.Strings(i + 1).toStdString();
+}

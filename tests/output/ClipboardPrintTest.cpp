@@ -1,0 +1,219 @@
+// The clipboard output and printing through their actions: the real
+// clipboard of the (offscreen) desktop, and print jobs into PDF files that
+// poppler's tools read back.
+#include "TaskFixture.h"
+
+#include "PrintFit.h"
+#include "Printer.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QPrinter>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+const QString ClipDone = QStringLiteral("画像ファイルのクリップボードへの出力が終りました。");
+const QString ClipNotDone = QStringLiteral("画像ファイルはクリップボードへの出力しませんでした。");
+const QString Printed = QStringLiteral("画像ファイルの印刷が終りました。");
+const QString NotPrinted = QStringLiteral("画像ファイルは印刷しませんでした。");
+
+// Output render frames of a given size: the specified size option.
+void Specify(TForm2& f, int w, int h) {
+    f.RadioButton_S3->click();
+    Form2Xsize = w;
+    Form2Ysize = h;
+}
+
+// The page of a PDF as poppler draws it at dpi dots per inch.
+QImage RenderPdf(const QString& pdf, int dpi, const QString& scratch) {
+    QProcess::execute(QStringLiteral("pdftoppm"),
+                      {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"),
+                       QStringLiteral("-singlefile"), pdf, scratch});
+    return QImage(scratch + QStringLiteral(".png"));
+}
+
+// The smallest rectangle holding every pixel that is not white.
+QRect InkedRect(const QImage& page) {
+    QRect inked;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x) {
+            const QColor c = page.pixelColor(x, y);
+            if (c.red() < 245 || c.green() < 245 || c.blue() < 245)
+                inked |= QRect(x, y, 1, 1);
+        }
+    return inked;
+}
+
+// Width and height of the one picture in a PDF, as pdfimages lists it.
+QSize PdfPictureSize(const QString& pdf) {
+    QProcess list;
+    list.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
+    list.waitForFinished();
+    const QStringList lines = QString::fromUtf8(list.readAllStandardOutput()).split(u'\n');
+    if (lines.size() < 3)
+        return QSize();
+    const QStringList fields = lines[2].simplified().split(u' ');
+    return fields.size() > 4 ? QSize(fields[3].toInt(), fields[4].toInt()) : QSize();
+}
+
+QString PdfTitle(const QString& pdf) {
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {pdf});
+    info.waitForFinished();
+    for (const QString& line : QString::fromUtf8(info.readAllStandardOutput()).split(u'\n'))
+        if (line.startsWith(QStringLiteral("Title:")))
+            return line.mid(6).trimmed();
+    return QString();
+}
+
+}  // namespace
+
+TEST_F(TaskTest, TheClipboardHoldsTheLastOutputRenderAndTheNextSaveStartsUnnamed) {
+    OutFile = Path(QStringLiteral("photo.png"));
+    script.OperateForm([](QDialog& d) {
+        Specify(static_cast<TForm2&>(d), 60, 40);
+        static_cast<TForm2&>(d).Button_OK->click();
+    });
+    Run(form->Clipout);
+    EXPECT_EQ(QGuiApplication::clipboard()->image().size(), QSize(60, 40));
+
+    // The second at a quarter turn: its frame exchanges the sides.
+    fltdeg = 90;
+    QString statusShown;
+    script.OperateForm([&](QDialog& d) {
+        statusShown = form->Label_S->Caption();
+        Specify(static_cast<TForm2&>(d), 80, 30);
+        static_cast<TForm2&>(d).Button_OK->click();
+    });
+    Run(form->Clipout);
+    EXPECT_EQ(statusShown, QStringLiteral(" 出力中"));
+    const QImage held = QGuiApplication::clipboard()->image();
+    EXPECT_EQ(held.size(), QSize(30, 80));
+    EXPECT_EQ(script.MessageTexts(), QStringList({ClipDone, ClipDone}));
+    EXPECT_EQ(OutFile, QStringLiteral("ClipBoard"));
+    EXPECT_EQ(Form2Deg, 90.0);
+    EXPECT_EQ(form->Label_S->Caption(), QString());
+    EXPECT_EQ(Rendered()->Image().size(), QSize(100, 50));  // the view's own frame again
+
+    // Closed without OK: the clipboard and the last output stay.
+    Mark();
+    Run(form->Clipout);
+    EXPECT_EQ(script.MessageTexts().last(), ClipNotDone);
+    EXPECT_EQ(QGuiApplication::clipboard()->image(), held);
+    EXPECT_TRUE(Marked());
+
+    ConfirmSettings();
+    script.CancelFile();
+    Run(form->FileSave1);
+    EXPECT_EQ(script.Shown()[script.Shown().size() - 2].kind, ShownWindow::Kind::SaveDialog);
+    EXPECT_EQ(script.Shown()[script.Shown().size() - 2].fileName, QString());
+}
+
+TEST(PrintRectTest, EachMethodScalesIntoThePrintableArea) {
+    const struct {
+        PrintMethod method;
+        int w, h;
+    } cases[] = {
+        {PrintMethod::Original, 1000, 500},
+        {PrintMethod::Stretch, 4800, 6800},
+        {PrintMethod::FitWhole, 4800, 2400},
+        {PrintMethod::FillPage, 13600, 6800},
+    };
+    for (const auto& c : cases) {
+        const TRect rect = PrintRect(c.method, 1000, 500, 4800, 6800);
+        EXPECT_EQ(rect.Left, 0);
+        EXPECT_EQ(rect.Top, 0);
+        EXPECT_EQ(rect.Width(), c.w);
+        EXPECT_EQ(rect.Height(), c.h);
+    }
+    // Each side cut towards zero: 3 x 1000/3 is 999.99... dots.
+    EXPECT_EQ(PrintRect(PrintMethod::Stretch, 3, 7, 1000, 1000).Width(), 1000);
+    EXPECT_EQ(PrintRect(PrintMethod::FitWhole, 3, 7, 1000, 1000).Width(), 428);
+}
+
+// A 1000 x 500 output picture printed by each method into a PDF file: the
+// picture lands at the top left of the printable area in the rectangle its
+// method computes, the page cutting off what lies beyond the paper.
+TEST_F(TaskTest, EachPrintMethodDrawsItsRectangleAtTheTopLeftOfThePrintableArea) {
+    Boxes(true, false, false);  // the output frame's zoom: 1000 %
+    CurrentFile = QStringLiteral("/pictures/夕日 sunset.jpg");
+    const QList<TRadioButton* TForm2::*> methods = {
+        &TForm2::RadioButton_M1, &TForm2::RadioButton_M2, &TForm2::RadioButton_M3,
+        &TForm2::RadioButton_M4};
+    const int dpi = 100;
+    for (int m = 0; m < methods.size(); ++m) {
+        SCOPED_TRACE(m + 1);
+        const QString pdf = Path(QStringLiteral("job%1.pdf").arg(m));
+        script.OperateForm([&](QDialog& d) {
+            auto& f = static_cast<TForm2&>(d);
+            Specify(f, 1000, 500);
+            (f.*methods[m])->click();
+            f.Button_OK->click();
+        });
+        script.ConfirmPrint(pdf);
+        Run(form->FilePrint1);
+        EXPECT_EQ(script.MessageTexts().last(), Printed);
+        EXPECT_EQ(form->Label_S->Caption(), QString());
+        EXPECT_EQ(Rendered()->Width(), 100);  // the view redrawn
+
+        QPrinter& printer = Printer()->QtPrinter();
+        const int res = printer.resolution();
+        const QRect area = printer.pageLayout().paintRectPixels(res);
+        const QRect paper = printer.pageLayout().fullRectPixels(res);
+        ASSERT_EQ(area.width(), Printer()->PageWidth());
+        ASSERT_EQ(area.height(), Printer()->PageHeight());
+        // The method's scales, as doubles, each product cut towards zero.
+        const double sx = area.width() / 1000.0, sy = area.height() / 500.0;
+        const double scales[4][2] = {{1, 1},
+                                     {sx, sy},
+                                     {std::min(sx, sy), std::min(sx, sy)},
+                                     {std::max(sx, sy), std::max(sx, sy)}};
+        const QSize size(int(1000 * scales[m][0]), int(500 * scales[m][1]));
+        const QRect drawn = QRect(area.topLeft(), size) & paper;
+        const double toPage = double(dpi) / res;
+        const QRect inked = InkedRect(RenderPdf(pdf, dpi, Path(QStringLiteral("page%1").arg(m))));
+        // Poppler smooths each edge of a scaled picture over about a pixel.
+        EXPECT_NEAR(inked.left(), drawn.left() * toPage, 1.5);
+        EXPECT_NEAR(inked.top(), drawn.top() * toPage, 1.5);
+        EXPECT_NEAR(inked.width(), drawn.width() * toPage, 2.5);
+        EXPECT_NEAR(inked.height(), drawn.height() * toPage, 2.5);
+        EXPECT_EQ(PdfPictureSize(pdf), QSize(1000, 500));
+        EXPECT_EQ(PdfTitle(pdf), CurrentFile);
+        EXPECT_EQ(Printer()->Title(), CurrentFile);
+    }
+}
+
+TEST_F(TaskTest, NothingPrintsWithoutOkOrWhenThePrintDialogIsCancelled) {
+    // Settings closed without OK: the print dialog does not even show.
+    Mark();
+    Run(form->FilePrint1);
+    EXPECT_EQ(script.Shown().back().text, NotPrinted);
+    EXPECT_EQ(script.Shown().size(), 2u);
+
+    ConfirmSettings();
+    script.CancelPrint();
+    Run(form->FilePrint1);
+    EXPECT_EQ(script.Shown()[3].kind, ShownWindow::Kind::PrintDialog);
+    EXPECT_EQ(script.MessageTexts(), QStringList({NotPrinted, NotPrinted}));
+    EXPECT_TRUE(Marked());  // nothing rendered
+    EXPECT_EQ(form->Label_S->Caption(), QString());
+    EXPECT_TRUE(EntriesOf(dir.path()).isEmpty());
+}
+
+TEST_F(TaskTest, APrinterErrorDropsTheJobAndRedrawsTheView) {
+    ConfirmSettings();
+    script.ConfirmPrint(QStringLiteral("/proc/glimmora-job.pdf"));  // refused even to root
+    Mark();
+    Run(form->FilePrint1);
+    EXPECT_EQ(Errors().size(), 1);
+    EXPECT_EQ(script.MessageTexts().size(), 1);  // no result message
+    EXPECT_FALSE(Printer()->Printing());
+    EXPECT_FALSE(Marked());
+    EXPECT_EQ(Rendered()->Width(), 100);
+    EXPECT_EQ(form->Label_S->Caption(), QString());
+}

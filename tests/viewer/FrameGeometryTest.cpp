@@ -1,0 +1,156 @@
+// The frame, zoom and offsets of a render from plain numbers, without a
+// window: a 1920 x 1080 screen, whose largest display frame is 1720 x 900.
+#include "FrameGeometry.h"
+
+#include "SDIMAIN.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int LargestW = 1920 - 200, LargestH = 1080 - 180;
+
+// A display render of a 200 x 100 source at 0 degrees into a 100 x 100
+// frame at 150 %.
+FrameInputs Base() {
+    FrameInputs in;
+    in.sourceW = in.turnedW = 200;
+    in.sourceH = in.turnedH = 100;
+    in.frameW = in.frameH = 100;
+    in.ratio = 150.0;
+    in.screenW = 1920;
+    in.screenH = 1080;
+    return in;
+}
+
+struct Expected {
+    double ratio;
+    int frameW, frameH;
+    int frameWPre, frameHPre;
+};
+
+void ExpectFrame(const FrameInputs& in, const Expected& e) {
+    const FrameGeometry out = ComputeFrameGeometry(in);
+    EXPECT_DOUBLE_EQ(out.ratio, e.ratio);
+    EXPECT_EQ(out.frameW, e.frameW);
+    EXPECT_EQ(out.frameH, e.frameH);
+    EXPECT_EQ(out.frameWPre, e.frameWPre);
+    EXPECT_EQ(out.frameHPre, e.frameHPre);
+}
+
+}  // namespace
+
+TEST(FrameGeometry, FitAdjFullAndTheLargerRatioDecideZoomAndFrame) {
+    struct Case {
+        const char* what;
+        void (*set)(FrameInputs&);
+        Expected expected;
+    };
+    const Case cases[] = {
+        {"nothing changes the zoom or the frame", [](FrameInputs&) {}, {150, 100, 100, 100, 100}},
+        {"Fit: the smaller ratio, the frame stays",
+         [](FrameInputs& in) { in.fit = true; },
+         {50, 100, 100, 100, 100}},
+        {"Fit and Adj: the frame becomes the picture at that zoom",
+         [](FrameInputs& in) { in.fit = in.adj = true; },
+         {50, 100, 50, 100, 100}},
+        {"Adj: the frame follows the zoom as it is",
+         [](FrameInputs& in) { in.adj = true; },
+         {150, 300, 150, 100, 100}},
+        {"the larger ratio when asked for",
+         [](FrameInputs& in) { in.fit = in.selLarge = true; },
+         {100, 100, 100, 100, 100}},
+        {"an output render never takes the larger",
+         [](FrameInputs& in) { in.fit = in.selLarge = true, in.display = false; },
+         {50, 100, 100, 100, 100}},
+        {"a side at the largest frame takes the smaller",
+         [](FrameInputs& in) { in.fit = in.selLarge = true, in.frameW = LargestW; },
+         {100, LargestW, 100, LargestW, 100}},
+        {"Full asks for the largest frame",
+         [](FrameInputs& in) { in.fit = in.full = true; },
+         {860, LargestW, LargestH, LargestW, LargestH}},
+        {"Full means nothing to an output render",
+         [](FrameInputs& in) { in.fit = in.full = true, in.display = false; },
+         {50, 100, 100, 100, 100}},
+        {"a new angle under Fit and Adj starts from the frame before the last Adj",
+         [](FrameInputs& in) {
+             in.fit = in.adj = in.angleChanged = true;
+             in.frameWPre = in.frameHPre = 60;
+         },
+         {30, 60, 30, 60, 60}},
+        {"a new angle without Adj keeps the frame",
+         [](FrameInputs& in) {
+             in.fit = in.angleChanged = true;
+             in.frameWPre = in.frameHPre = 60;
+         },
+         {50, 100, 100, 100, 100}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FrameInputs in = Base();
+        c.set(in);
+        ExpectFrame(in, c.expected);
+    }
+}
+
+TEST(FrameGeometry, FramesAndRatiosAreHeldToTheirLimits) {
+    FrameInputs in = Base();
+    in.frameW = 3;
+    in.frameH = 5000;
+    ExpectFrame(in, {150, MinSize, LargestH, 3, 5000});
+    in.display = false;  // output frames are held to 8..10000 instead
+    in.frameW = 12000;
+    in.frameH = 3;
+    ExpectFrame(in, {150, MaxSize, MinSize, 12000, 3});
+
+    // Where the screen less 200 is narrower than 8, the upper limit wins.
+    in = Base();
+    in.screenW = WSUB + 5;
+    ExpectFrame(in, {150, 5, 100, 100, 100});
+
+    in = Base();
+    in.fit = true;
+    in.turnedW = in.turnedH = 2;
+    in.frameW = in.frameH = 400;  // 20000 %
+    ExpectFrame(in, {MaxRatio, 400, 400, 400, 400});
+    in.turnedW = in.turnedH = 1000;
+    in.frameW = in.frameH = 8;  // 0.8 %
+    ExpectFrame(in, {MinRatio, 8, 8, 8, 8});
+    // A frame of 0 over a turned size of 0 is no number: the lowest zoom,
+    // so the offsets stay finite.
+    in.turnedW = in.turnedH = in.frameW = in.frameH = 0;
+    in.sourceW = in.sourceH = 0;
+    const FrameGeometry out = ComputeFrameGeometry(in);
+    EXPECT_DOUBLE_EQ(out.ratio, MinRatio);
+    EXPECT_EQ(out.dX, 400);  // frame 8 at 1 %: 800 source pixels, half of them
+}
+
+TEST(FrameGeometry, OffsetsCentreTheSourceTruncatingTowardZeroAndAddThePan) {
+    struct Case {
+        int frame, pan, offset;
+    };
+    for (const Case& c : {Case{97, 0, -1}, Case{101, 0, 0}, Case{100, 0, 0}, Case{120, 0, 10},
+                          Case{97, 5, 4}, Case{60, -3, -23}}) {
+        SCOPED_TRACE(testing::Message() << "frame " << c.frame << " pan " << c.pan);
+        FrameInputs in = Base();
+        in.sourceW = in.sourceH = in.turnedW = in.turnedH = 100;
+        in.ratio = 100.0;
+        in.frameW = in.frameH = c.frame;
+        in.panX = in.panY = c.pan;
+        const FrameGeometry out = ComputeFrameGeometry(in);
+        EXPECT_EQ(out.dX, c.offset);
+        EXPECT_EQ(out.dY, c.offset);
+    }
+}
+
+TEST(FrameGeometry, TheWindowIsTheFramePlusItsMarginsAndNoNarrowerThanTheToolbars) {
+    FrameInputs in = Base();
+    in.frameW = 400;
+    in.frameH = 300;
+    FrameGeometry out = ComputeFrameGeometry(in);
+    EXPECT_EQ(out.windowW, WMIN);
+    EXPECT_EQ(out.windowH, 300 + HADD);
+    in.frameW = 1000;
+    out = ComputeFrameGeometry(in);
+    EXPECT_EQ(out.windowW, 1000 + WADD);
+}

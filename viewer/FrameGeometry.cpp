@@ -1,0 +1,75 @@
+#include "FrameGeometry.h"
+
+#include "SDIMAIN.h"
+
+#include <algorithm>
+
+namespace {
+
+// A ratio that is no number (a frame of 0 over a turned size of 0) counts as
+// below the lowest zoom, so the offsets always have a finite zoom to divide by.
+double LimitRatio(double r) {
+    if (!(r >= MinRatio))
+        return MinRatio;
+    if (r > MaxRatio)
+        return MaxRatio;
+    return r;
+}
+
+}  // namespace
+
+FrameGeometry ComputeFrameGeometry(const FrameInputs& in) {
+    FrameGeometry out;
+    const int largestW = in.screenW - WSUB;
+    const int largestH = in.screenH - HSUB;
+
+    // The frame to fit. A changed angle under Fit and Adj starts from the
+    // frame as it was before the last Adj step, so turning back and forth
+    // does not creep.
+    int frameW = in.frameW;
+    int frameH = in.frameH;
+    if (in.display) {
+        if (in.full) {
+            frameW = largestW;
+            frameH = largestH;
+        } else if (in.angleChanged && in.fit && in.adj) {
+            frameW = in.frameWPre;
+            frameH = in.frameHPre;
+        }
+    }
+
+    // Frame over turned size: the zoom at which the turned source fills
+    // each side of the frame.
+    const double rX = LimitRatio(frameW * 100.0 / in.turnedW);
+    const double rY = LimitRatio(frameH * 100.0 / in.turnedH);
+    const bool takeLarger = in.display && in.selLarge && frameW < largestW && frameH < largestH;
+    const double chosen = takeLarger ? std::max(rX, rY) : std::min(rX, rY);
+    out.ratio = in.fit ? chosen : in.ratio;
+    out.frameWPre = frameW;
+    out.frameHPre = frameH;
+    if (in.adj) {
+        frameW = int(in.turnedW * out.ratio / 100);
+        frameH = int(in.turnedH * out.ratio / 100);
+    }
+    // The upper limit comes last, so it wins where the two cross.
+    frameW = std::max(frameW, MinSize);
+    frameH = std::max(frameH, MinSize);
+    if (in.display) {
+        frameW = std::min(frameW, largestW);
+        frameH = std::min(frameH, largestH);
+    } else {
+        frameW = std::min(frameW, MaxSize);
+        frameH = std::min(frameH, MaxSize);
+    }
+    out.frameW = frameW;
+    out.frameH = frameH;
+
+    // The frame back in source pixels: the source centre lands on the frame
+    // centre, moved by the pan.
+    out.dX = int((frameW * 100 / out.ratio - in.sourceW) * 0.5) + in.panX;
+    out.dY = int((frameH * 100 / out.ratio - in.sourceH) * 0.5) + in.panY;
+
+    out.windowW = std::max(WADD + frameW, WMIN);
+    out.windowH = HADD + frameH;
+    return out;
+}

@@ -1,0 +1,33 @@
+#pragma once
+// The frame, zoom and offsets of a render, worked out from the view state and
+// the screen alone, so the rules can be checked without a window.
+//
+// Pixel spaces: the source size, the pan and the offsets are in pixels of the
+// source picture (bmp0); the turned size is the source turned at zoom 100,
+// still in source pixels; the frame is in pixels of the rendered picture,
+// source pixels times zoom / 100; the screen and the window are in device
+// pixels of the monitor, the window being the frame plus its margins.
+
+struct FrameInputs {
+    bool display = true;               // a display render; false: an output render
+    int sourceW = 0, sourceH = 0;      // the source picture (XSIZE0, YSIZE0)
+    int turnedW = 0, turnedH = 0;      // the source turned by the angle at zoom 100 (CnvSize)
+    int frameW = 0, frameH = 0;        // the frame asked for (xsizeI, ysizeI)
+    int frameWPre = 0, frameHPre = 0;  // the last render's frame before its Adj step
+    bool angleChanged = false;         // the angle differs from the last render's
+    double ratio = 100.0;              // the zoom in percent
+    int panX = 0, panY = 0;            // the pan set by dragging (dX0, dY0)
+    bool fit = false, adj = false, full = false;  // the frame-fit check boxes
+    bool selLarge = false;                        // take the larger of the two fit ratios
+    int screenW = 0, screenH = 0;                 // the monitor of the main window
+};
+
+struct FrameGeometry {
+    int frameW = 0, frameH = 0;        // the frame rendered (xsizeI, ysizeI)
+    int frameWPre = 0, frameHPre = 0;  // the frame before the Adj step (xsizeIpre, ysizeIpre)
+    double ratio = 100.0;              // the zoom rendered at
+    int dX = 0, dY = 0;                // the offsets of the source in the frame
+    int windowW = 0, windowH = 0;      // the window around the frame (display renders)
+};
+
+FrameGeometry ComputeFrameGeometry(const FrameInputs& in);
