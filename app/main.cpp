@@ -2,6 +2,7 @@
 // settings dialog, the event loop. The main window is the main form: closing
 // it ends the program.
 #include "ABOUT.h"
+#include "DecodeReuse.h"
 #include "SDIMAIN.h"
 #include "Unit2.h"
 
@@ -32,6 +33,10 @@ void WarnIfIconsCannotBeDrawn(const QWidget& window) {
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
+    // A picture named on the command line decodes while the window is built.
+    // (After the application: the first thread to use Qt is its main thread.)
+    if (argc == 2)
+        DecodeAhead(QString::fromLocal8Bit(argv[1]));
     QApplication::setApplicationName(QStringLiteral("GlimmoraSpin"));
     // Lets the desktop match the window to the installed entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("glimmoraspin"));

@@ -1,15 +1,21 @@
 #!/usr/bin/python3
-"""Times OpenCV's warpAffine on the picture and frame of the engine benchmark.
+"""Holds the engine's pass 1 against OpenCV's warpAffine, run by run.
 
 The picture is 6000 x 4000 (three channels, eight bits), turned by 30 degrees
-about its centre into its outer frame of 7198 x 6466, on all threads. With the
-path of engine_bench as argument, the engine's pass 1 on all workers is run
-too and the ratios engine / OpenCV are printed.
+about its centre into its outer frame of 7198 x 6466, on all threads. The
+engine runs in build/bench/engine_pass_timer, one render per request, so the
+two can alternate: for each mode, engine, OpenCV, engine, OpenCV, ... for
+ROUNDS rounds. A shared machine then slows both alike, and the minimum of
+each side is the figure to compare (the median shows the spread).
 
-    bench/opencv_warp.py [build/bench/engine_bench]
+    bench/opencv_warp.py [build/bench/engine_pass_timer] [--rounds N] [--scaling]
+
+--scaling also times the default render (passes 1 to 4) against pass 1, and
+one worker against all, alternating likewise.
 """
-import json
-import math
+import argparse
+import os
+import statistics
 import subprocess
 import sys
 import time
@@ -24,15 +30,33 @@ except ImportError:
 SOURCE_W, SOURCE_H = 6000, 4000
 FRAME_W, FRAME_H = 7198, 6466
 DEGREES = 30.0
-REPEATS = 7
 
-# OpenCV flag and the engine cases held against it, with the allowed ratio.
+# OpenCV flag and the engine mode held against it, with the goal for the
+# ratio of their fastest runs.
 CASES = [
-    ("INTER_NEAREST", cv2.INTER_NEAREST, "nearest", 2.0),
-    ("INTER_LINEAR", cv2.INTER_LINEAR, "bilinear", 2.0),
-    ("INTER_CUBIC", cv2.INTER_CUBIC, "bicubic4", 1.5),
-    ("INTER_LANCZOS4", cv2.INTER_LANCZOS4, "lanczos6", 1.0),
+    ("INTER_NEAREST", cv2.INTER_NEAREST, "nearest", 1.0),
+    ("INTER_LINEAR", cv2.INTER_LINEAR, "bilinear", 1.3),
+    ("INTER_CUBIC", cv2.INTER_CUBIC, "bicubic4", 1.0),
+    ("INTER_LANCZOS4", cv2.INTER_LANCZOS4, "lanczos6", 0.8),
 ]
+
+
+def processor():
+    """The processor's name and the vector extensions the passes may use."""
+    name, flags = "unknown processor", set()
+    try:
+        with open("/proc/cpuinfo") as info:
+            for line in info:
+                key, _, value = line.partition(":")
+                if key.strip() == "model name":
+                    name = value.strip()
+                elif key.strip() == "flags":
+                    flags = set(value.split())
+                    break
+    except OSError:
+        pass
+    wanted = ["sse4_2", "avx", "avx2", "fma", "avx512f", "avx512bw", "avx512vl", "avx512vbmi"]
+    return name, [f for f in wanted if f in flags]
 
 
 def picture():
@@ -52,54 +76,103 @@ def matrix():
     return m
 
 
-def time_opencv(src, m, flag):
-    dst = np.empty((FRAME_H, FRAME_W, 3), np.uint8)
-    cv2.warpAffine(src, m, (FRAME_W, FRAME_H), dst=dst, flags=flag,
-                   borderMode=cv2.BORDER_CONSTANT, borderValue=(128, 128, 128))
-    times = []
-    for _ in range(REPEATS):
+class Engine:
+    """The engine's pass timer, kept running between requests."""
+
+    def __init__(self, path):
+        self.process = subprocess.Popen([path], stdin=subprocess.PIPE,
+                                        stdout=subprocess.PIPE, text=True)
+        if self.process.stdout.readline().strip() != "ready":
+            raise RuntimeError(f"{path} did not start")
+
+    def run(self, what, workers=0):
+        """Milliseconds of one render."""
+        self.process.stdin.write(f"{what} {workers}\n")
+        self.process.stdin.flush()
+        answer = self.process.stdout.readline().strip()
+        if answer in ("", "?"):
+            raise RuntimeError(f"the pass timer does not know {what}")
+        return float(answer)
+
+    def close(self):
+        self.process.stdin.close()
+        self.process.wait()
+
+
+class OpenCv:
+    def __init__(self):
+        self.src, self.m = picture(), matrix()
+        self.dst = np.empty((FRAME_H, FRAME_W, 3), np.uint8)
+
+    def run(self, flag):
+        """Milliseconds of one warp into the same frame."""
         start = time.perf_counter()
-        cv2.warpAffine(src, m, (FRAME_W, FRAME_H), dst=dst, flags=flag,
+        cv2.warpAffine(self.src, self.m, (FRAME_W, FRAME_H), dst=self.dst, flags=flag,
                        borderMode=cv2.BORDER_CONSTANT, borderValue=(128, 128, 128))
-        times.append(time.perf_counter() - start)
-    return sorted(times)[len(times) // 2]
+        return (time.perf_counter() - start) * 1000.0
 
 
-def time_engine(bench):
-    names = "|".join(case[2] for case in CASES)
-    out = subprocess.run(
-        [bench, f"--benchmark_filter=^Pass1/({names})/workers:all",
-         "--benchmark_format=json", "--benchmark_repetitions=3",
-         "--benchmark_report_aggregates_only=true"],
-        check=True, capture_output=True, text=True).stdout
-    result = {}
-    for b in json.loads(out)["benchmarks"]:
-        if b.get("aggregate_name") == "median":
-            label = b["run_name"].split("/")[1]
-            result[label] = b["real_time"] / 1000.0  # milliseconds to seconds
-    return result
+def alternate(rounds, first, second):
+    """Runs first and second in turn, after one unrecorded run of each."""
+    first(), second()
+    a, b = [], []
+    for _ in range(rounds):
+        a.append(first())
+        b.append(second())
+    return a, b
+
+
+def summary(times):
+    return f"{min(times):8.1f} {statistics.median(times):8.1f}"
 
 
 def main():
-    print(f"OpenCV {cv2.__version__}, {cv2.getNumThreads()} threads, "
-          f"{SOURCE_W} x {SOURCE_H} turned by {DEGREES} degrees into {FRAME_W} x {FRAME_H}")
-    src, m = picture(), matrix()
-    pixels = FRAME_W * FRAME_H
-    opencv = {}
-    for name, flag, label, _ in CASES:
-        seconds = time_opencv(src, m, flag)
-        opencv[label] = seconds
-        print(f"  {name:15s} {seconds * 1000:8.1f} ms  {pixels / seconds / 1e6:8.1f} M pixels/s")
-    if len(sys.argv) < 2:
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("timer", nargs="?", default=os.path.join(
+        os.path.dirname(__file__), "..", "build", "bench", "engine_pass_timer"))
+    parser.add_argument("--rounds", type=int, default=9)
+    parser.add_argument("--scaling", action="store_true")
+    args = parser.parse_args()
+    rounds = max(args.rounds, 7)
+
+    name, extensions = processor()
+    print(f"processor: {name}, {os.cpu_count()} logical cores; vector extensions: "
+          f"{' '.join(extensions) or 'none'}")
+    try:
+        load = os.getloadavg()[0]
+        print(f"load average at start: {load:.1f} (the figures are noisy when the machine is shared)")
+    except OSError:
+        pass
+    print(f"OpenCV {cv2.__version__}, {cv2.getNumThreads()} threads; "
+          f"{SOURCE_W} x {SOURCE_H} turned by {DEGREES} degrees into {FRAME_W} x {FRAME_H}; "
+          f"{rounds} alternating rounds, ms")
+    opencv = OpenCv()
+    if not os.path.exists(args.timer):
+        for label, flag, _, _ in CASES:
+            times = [opencv.run(flag) for _ in range(rounds)]
+            print(f"  {label:15s} {summary(times)}  (min, median)")
         return
-    engine = time_engine(sys.argv[1])
-    print("engine pass 1, all workers:")
-    for name, _, label, allowed in CASES:
-        if label in engine:
-            ratio = engine[label] / opencv[label]
-            verdict = "within" if ratio <= allowed else "beyond"
-            print(f"  {label:10s} {engine[label] * 1000:8.1f} ms  {pixels / engine[label] / 1e6:8.1f} M pixels/s"
-                  f"  {ratio:5.2f} x {name} ({verdict} the {allowed} x goal)")
+    engine = Engine(args.timer)
+    print(f"  {'mode':10s} {'engine min':>10s} {'median':>8s} {'OpenCV min':>10s} {'median':>8s}"
+          f"  ratio of minimums (goal)")
+    for label, flag, mode, goal in CASES:
+        mine, theirs = alternate(rounds, lambda: engine.run(mode), lambda: opencv.run(flag))
+        ratio = min(mine) / min(theirs)
+        verdict = "met" if ratio <= goal else "missed"
+        print(f"  {mode:10s} {min(mine):10.1f} {statistics.median(mine):8.1f} "
+              f"{min(theirs):10.1f} {statistics.median(theirs):8.1f}  {ratio:5.2f}x {label}"
+              f" (<= {goal}x {verdict})")
+    if args.scaling:
+        render, pass1 = alternate(rounds, lambda: engine.run("default"),
+                                  lambda: engine.run("bicubic4"))
+        print(f"  default render (passes 1-4) {summary(render)}, pass 1 {summary(pass1)}: "
+              f"{min(render) / min(pass1):5.2f}x (goal <= 1.2x)")
+        for _, _, mode, _ in CASES:
+            one, every = alternate(max(rounds // 3, 3), lambda: engine.run(mode, 1),
+                                   lambda: engine.run(mode, 0))
+            print(f"  {mode:10s} one worker {summary(one)}, all {summary(every)}: "
+                  f"{min(one) / min(every):5.2f}x faster on all (goal >= 6.5x on 8 cores)")
+    engine.close()
 
 
 if __name__ == "__main__":

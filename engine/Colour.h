@@ -11,5 +11,6 @@ void YuvToRgb(unsigned char y, unsigned char u, unsigned char v, unsigned char* 
 void CnvYuv(unsigned char* red, unsigned char* green, unsigned char* blue);
 // Sets AveY ... SigmaV to 0.
 void InitAve();
-// Computes AveY ... SigmaV over bmp0; a picture without pixels leaves them 0.
+// Computes AveY ... SigmaV over bmp0 on every core; a picture without pixels
+// leaves them 0. (PictureStatistics.h computes them in the background.)
 void CalcAve();

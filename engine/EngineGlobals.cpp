@@ -1,5 +1,7 @@
 #include "EngineGlobals.h"
 
+#include "PictureStatistics.h"
+
 // Start values: InitEngineGlobals. Until it runs every global here is zero or
 // empty, and bmp0 is null.
 TBitmap* bmp0 = nullptr;
@@ -36,6 +38,8 @@ void InitEngineGlobals() {
     Ave.clear();
     Edge.clear();
     CoefY = CoefU = CoefV = CoefE = 0.0;
+    // Statistics still being computed for an earlier picture are dropped.
+    DropPendingAve();
     AveY = AveU = AveV = 0.0;
     SigmaY = SigmaU = SigmaV = 0.0;
 }

@@ -40,7 +40,9 @@ extern double CoefU;
 extern double CoefV;
 extern double CoefE;
 
-// Means and population standard deviations of Y, U and V over bmp0.
+// Means and population standard deviations of Y, U and V over bmp0. After a
+// load they may still be on their way (CalcAveInBackground): AwaitAve()
+// before reading them.
 extern double AveY;
 extern double AveU;
 extern double AveV;

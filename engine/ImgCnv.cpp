@@ -67,19 +67,15 @@ template <int Mode, int N> void ResamplePass(const Pass& p, const ColourShift& s
 
 void RunResample(const Pass& p) {
     const ColourShift shift = CurrentColourShift();
-    if (VectorPassesAvailable() && ResampleWithVectors(p, shift))
+    const VectorForm form = ActiveVectorForm();
+    if (form == VectorForm::Avx512 && ResampleWithWideVectors(p, shift))
         return;
-    switch (p.mode * 10 + p.n) {
-    case 1: return ResamplePass<0, 1>(p, shift);
-    case 12: return ResamplePass<1, 2>(p, shift);
-    case 24: return ResamplePass<2, 4>(p, shift);
-    case 26: return ResamplePass<2, 6>(p, shift);
-    case 34: return ResamplePass<3, 4>(p, shift);
-    case 46: return ResamplePass<4, 6>(p, shift);
-    case 54: return ResamplePass<5, 4>(p, shift);
-    case 56: return ResamplePass<5, 6>(p, shift);
-    default: return ResamplePass<-1, 0>(p, shift);
-    }
+    if (form != VectorForm::Plain && ResampleWithVectors(p, shift))
+        return;
+    const bool known =
+        WithInterpolation(p, [&]<int Mode, int N>() { ResamplePass<Mode, N>(p, shift); });
+    if (!known)
+        ResamplePass<-1, 0>(p, shift);
 }
 
 // Passes 2 and 3 over one frame row: the block around each frame pixel,
@@ -113,10 +109,14 @@ template <int N, bool Median> void FilterPass(const Pass& p, const CellWeights& 
     ForEachRow(p.dstH, [&](int r) { FilterRow<N, Median>(p, weights, r); });
 }
 
+bool KeepsFrame(const Pass& p) {
+    return (p.number == 2 || p.number == 3) && p.mode == 0 && p.n == 1 && !p.MayTurnGrey();
+}
+
 void RunFilter(const Pass& p) {
     // With no filter every frame pixel keeps its value and none turns grey,
     // so the rows are copied whole.
-    if (p.mode == 0 && p.n == 1 && !p.MayTurnGrey()) {
+    if (KeepsFrame(p)) {
         ForEachRow(p.dstH,
                    [&](int r) { std::memcpy(p.dstRows[r], p.srcRows[r], size_t(p.dstW) * 3); });
         return;
@@ -125,6 +125,8 @@ void RunFilter(const Pass& p) {
     const CellWeights weights =
         p.number == 2 ? SmoothingWeights(p.mode, p.n) : SharpeningWeights(CoefE, p.mode, p.n);
     if (!median && VectorPassesAvailable() && FilterWithVectors(p, weights))
+        return;
+    if (median && VectorPassesAvailable() && MedianWithVectors(p))
         return;
     if (median)
         return p.n == 3   ? FilterPass<3, true>(p, weights)
@@ -135,18 +137,26 @@ void RunFilter(const Pass& p) {
                       : FilterPass<0, false>(p, weights);
 }
 
-// Pass 4: grey outside the picture, the frame pixel itself inside.
+// Pass 4: grey outside the picture, the frame pixel itself inside. Every
+// pixel is tested; the runs of pixels on one side are copied or painted
+// whole.
 void RunMask(const Pass& p) {
     ForEachRow(p.dstH, [&](int r) {
         double ps, pc;
         p.RowTerms(r, &ps, &pc);
         const unsigned char* in = p.srcRows[r];
         unsigned char* out = p.dstRows[r];
-        for (int i = 0; i < p.dstW; ++i) {
-            if (p.OnPicture(i, ps, pc))
-                std::memcpy(out + 3 * i, in + 3 * i, 3);
+        for (int i = 0; i < p.dstW;) {
+            const bool on = p.OnPicture(i, ps, pc);
+            int end = i + 1;
+            while (end < p.dstW && p.OnPicture(end, ps, pc) == on)
+                ++end;
+            const size_t bytes = size_t(end - i) * 3;
+            if (on)
+                std::memcpy(out + 3 * i, in + 3 * i, bytes);
             else
-                StoreGrey(out, i);
+                std::memset(out + 3 * i, Grey, bytes);
+            i = end;
         }
     });
 }
@@ -205,4 +215,13 @@ void ImgCnv(int pass, TBitmap* src, TBitmap* dst, double degrees, int srcW, int 
     case 4: return RunMask(p);
     default: return RunFilter(p);
     }
+}
+
+bool PassKeepsFrame(int pass, int srcW, int srcH) {
+    Pass p;
+    p.number = pass;
+    GetModSiz(pass, &p.mode, &p.n);
+    p.srcW = srcW;
+    p.srcH = srcH;
+    return KeepsFrame(p);
 }

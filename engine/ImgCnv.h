@@ -21,3 +21,8 @@
 // be different bitmaps; dst is written only within its own size.
 void ImgCnv(int pass, TBitmap* src, TBitmap* dst, double degrees, int srcW, int srcH, int dstW,
             int dstH);
+
+// True when pass 2 or 3 at the current settings gives every frame pixel
+// unchanged (no filter, or sharpening strength 0, on a picture with pixels),
+// so that a caller may skip it and keep the frame it has.
+bool PassKeepsFrame(int pass, int srcW, int srcH);

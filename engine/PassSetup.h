@@ -83,3 +83,20 @@ template <class SpanFn> void ForEachTile(const Pass& p, SpanFn&& spanFn) {
         }
     });
 }
+
+// Calls run.template operator()<Mode, N>() with the (mode, window) pair of
+// the pass when it is one the interpolation names offer, so that the pass
+// runs with both as constants; false for any other pair.
+template <class Run> bool WithInterpolation(const Pass& p, Run&& run) {
+    switch (p.mode * 10 + p.n) {
+    case 1: run.template operator()<0, 1>(); return true;
+    case 12: run.template operator()<1, 2>(); return true;
+    case 24: run.template operator()<2, 4>(); return true;
+    case 26: run.template operator()<2, 6>(); return true;
+    case 34: run.template operator()<3, 4>(); return true;
+    case 46: run.template operator()<4, 6>(); return true;
+    case 54: run.template operator()<5, 4>(); return true;
+    case 56: run.template operator()<5, 6>(); return true;
+    default: return false;
+    }
+}

@@ -2,8 +2,8 @@
 // one-pixel resampler (the same products and sums in the same order, no fused
 // multiply-add), so the bytes equal those of CnvZom; the channels of one
 // pixel, or the window's distances, simply share one instruction.
-#include "VectorCells.h"
 #include "VectorPasses.h"
+#include "VectorTiles.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -13,7 +13,6 @@
 namespace {
 
 typedef double Double8 __attribute__((vector_size(64)));
-typedef int Int4 __attribute__((vector_size(16)));
 typedef int Int8 __attribute__((vector_size(32)));
 typedef std::int64_t Long4 __attribute__((vector_size(32)));
 typedef std::int64_t Long8 __attribute__((vector_size(64)));
@@ -89,25 +88,6 @@ ENGINE_INLINE void StoreSum(const ColourShift& shift, bool shiftOn, unsigned cha
     shift.Apply(&red, &green, &blue);
     Store(out, i, red, green, blue);
 }
-
-// The frame is done in square tiles. A tile first works out the limited
-// source points of its pixels, then converts the source pixels their blocks
-// cover (edges repeated, exactly as the block gathering clamps them) into
-// doubles once, so a block cell costs one load instead of a gather and a
-// conversion for every pixel that uses it.
-constexpr int TileSide = 32;
-constexpr int TilePixels = TileSide * TileSide;
-// A tile whose blocks cover more source cells (a zoom far below 100) reads
-// the source rows directly instead.
-constexpr int MaxTileCells = 1 << 14;
-
-struct TileScratch {
-    std::vector<Double4> cells;
-    double sx[TilePixels], sy[TilePixels];
-    int x[TilePixels], y[TilePixels];  // sx and sy truncated
-};
-
-thread_local TileScratch scratch;
 
 template <int N>
 ENGINE_INLINE Double4 WeightedSum(const Double4* block, int stride,
@@ -229,84 +209,57 @@ ENGINE_INLINE void ConvertRow(const unsigned char* row, int srcW, int x0, int wi
         one(x);
 }
 
-// The limited source points of the tile's pixels, four at a time, each lane
-// with the arithmetic of Pass::LimitedPoint, and the smallest and largest of
-// their truncated coordinates. A picture with pixels never gives a point
-// that LimitedPoint refuses (its limits are 0 and the last column and row),
-// so pass 1 samples every frame pixel.
-struct TileBounds {
-    int minX = INT32_MAX, maxX = INT32_MIN, minY = INT32_MAX, maxY = INT32_MIN;
-};
+// A tile's cells as vectors of doubles, one set per worker.
+thread_local std::vector<Double4> cells;
 
-ENGINE_INLINE TileBounds TilePoints(const Pass& p, TileScratch& t, int firstRow, int endRow,
-                                    int first, int end) {
-    const Double4 zero = Splat<Double4>(0.0), K = Splat<Double4>(p.K), J = Splat<Double4>(p.J);
-    const Double4 w = Splat<Double4>(p.srcW), h = Splat<Double4>(p.srcH);
-    const Double4 lastX = Splat<Double4>(p.srcW - 1), lastY = Splat<Double4>(p.srcH - 1);
-    Int4 lowX = Int4{} + INT32_MAX, highX = Int4{} + INT32_MIN, lowY = lowX, highY = highX;
-    TileBounds bounds;
+// Nearest neighbour: the pixel under each point, taken straight from its
+// row, as four bytes where the pixel is not the last of its row.
+void NearestTile(const Pass& p, const ColourShift& shift, const TileScratch& t, int firstRow,
+                 int endRow, int first, int end) {
+    const bool shiftOn = shift.Active();
     for (int r = firstRow, at = 0; r < endRow; ++r) {
-        double ps, pc;
-        p.RowTerms(r, &ps, &pc);
-        const Double4 ps4 = Splat<Double4>(ps), pc4 = Splat<Double4>(pc);
-        int i = first;
-        for (; i + 4 <= end; i += 4, at += 4) {
-            Double4 qc, qs;
-            std::memcpy(&qc, p.qc + i, sizeof qc);
-            std::memcpy(&qs, p.qs + i, sizeof qs);
-            const Double4 x = (qc - ps4) + K;
-            const Double4 y = (qs + pc4) + J;
-            const Double4 sx = x < zero ? zero : (x > w ? lastX : x);
-            const Double4 sy = y < zero ? zero : (y > h ? lastY : y);
-            const Int4 ix = __builtin_convertvector(sx, Int4),
-                       iy = __builtin_convertvector(sy, Int4);
-            std::memcpy(t.sx + at, &sx, sizeof sx);
-            std::memcpy(t.sy + at, &sy, sizeof sy);
-            std::memcpy(t.x + at, &ix, sizeof ix);
-            std::memcpy(t.y + at, &iy, sizeof iy);
-            lowX = ix < lowX ? ix : lowX;
-            highX = ix > highX ? ix : highX;
-            lowY = iy < lowY ? iy : lowY;
-            highY = iy > highY ? iy : highY;
-        }
-        for (; i < end; ++i, ++at) {
-            p.LimitedPoint(i, ps, pc, &t.sx[at], &t.sy[at]);
-            t.x[at] = static_cast<int>(t.sx[at]);
-            t.y[at] = static_cast<int>(t.sy[at]);
-            bounds.minX = std::min(bounds.minX, t.x[at]);
-            bounds.maxX = std::max(bounds.maxX, t.x[at]);
-            bounds.minY = std::min(bounds.minY, t.y[at]);
-            bounds.maxY = std::max(bounds.maxY, t.y[at]);
+        unsigned char* out = p.dstRows[r];
+        for (int i = first; i < end; ++i, ++at) {
+            const int x = ClampIndex(t.x[at], p.srcW - 1);
+            const unsigned char* px = p.srcRows[ClampIndex(t.y[at], p.srcH - 1)] + 3 * x;
+            if (shiftOn) {
+                unsigned char red = px[2], green = px[1], blue = px[0];
+                shift.Apply(&red, &green, &blue);
+                Store(out, i, red, green, blue);
+                continue;
+            }
+            std::uint32_t bytes;
+            if (x < p.srcW - 1)
+                std::memcpy(&bytes, px, 4);
+            else
+                bytes = px[0] | (std::uint32_t(px[1]) << 8) | (std::uint32_t(px[2]) << 16);
+            // The fourth byte lands on the next pixel of the row, written
+            // after this one by the same worker; the last pixel of a row
+            // stores three.
+            if (i + 1 < p.dstW) {
+                std::memcpy(out + 3 * i, &bytes, 4);
+            } else {
+                std::memcpy(out + 3 * i, &bytes, 2);
+                out[3 * i + 2] = static_cast<unsigned char>(bytes >> 16);
+            }
         }
     }
-    for (int lane = 0; lane < 4; ++lane) {
-        bounds.minX = std::min(bounds.minX, lowX[lane]);
-        bounds.maxX = std::max(bounds.maxX, highX[lane]);
-        bounds.minY = std::min(bounds.minY, lowY[lane]);
-        bounds.maxY = std::max(bounds.maxY, highY[lane]);
-    }
-    return bounds;
 }
 
 template <int Mode, int N>
-void ResampleTile(const Pass& p, const ColourShift& shift, int firstRow, int endRow, int first,
-                  int end) {
-    TileScratch& t = scratch;
+void ResampleTile(const Pass& p, const ColourShift& shift, TileScratch& t, const TileBounds& bounds,
+                  int firstRow, int endRow, int first, int end) {
     const bool shiftOn = shift.Active();
-    const auto [minX, maxX, minY, maxY] = TilePoints(p, t, firstRow, endRow, first, end);
     // Whether the kernel gives exactly 1 and 0 at whole distances: the
     // weights of every point on whole cells are those of the point 0.
     const bool unitKernel = OnWholeCell<N>(WindowWeights<Mode, N>(1 - N / 2, 0.0));
-    // The cells of every block: columns x0 .. x0 + width - 1, rows y0 ...
-    const std::int64_t x0 = std::int64_t(minX) + 1 - N / 2, y0 = std::int64_t(minY) + 1 - N / 2;
-    const std::int64_t width = std::int64_t(maxX) + N / 2 - x0 + 1,
-                       height = std::int64_t(maxY) + N / 2 - y0 + 1;
-    const bool buffered = minX <= maxX && width * height <= MaxTileCells;
+    const auto [x0, y0, width, height] = AreaOf<N>(bounds);
+    const bool buffered = Buffered(bounds, {x0, y0, width, height});
     if (buffered) {
-        t.cells.resize(size_t(width * height));
+        cells.resize(size_t(width * height));
         for (int y = 0; y < height; ++y)
             ConvertRow(p.srcRows[ClampIndex(int(y0) + y, p.srcH - 1)], p.srcW, int(x0), int(width),
-                       t.cells.data() + size_t(y) * size_t(width));
+                       cells.data() + size_t(y) * size_t(width));
     }
     for (int r = firstRow, at = 0; r < endRow; ++r) {
         unsigned char* out = p.dstRows[r];
@@ -325,7 +278,7 @@ void ResampleTile(const Pass& p, const ColourShift& shift, int firstRow, int end
                 for (int m = 0; m < Together<N>; ++m) {
                     const int bx = t.x[at + m] + 1 - N / 2;
                     const int by = t.y[at + m] + 1 - N / 2;
-                    blocks[m] = t.cells.data() + size_t(by - y0) * size_t(width) + size_t(bx - x0);
+                    blocks[m] = cells.data() + size_t(by - y0) * size_t(width) + size_t(bx - x0);
                     if constexpr (fromTable) {
                         wholeX = wholeX && t.x[at + m] == t.sx[at + m];
                         wholeY = wholeY && t.y[at + m] == t.sy[at + m];
@@ -364,7 +317,7 @@ void ResampleTile(const Pass& p, const ColourShift& shift, int firstRow, int end
                 const int firstX = t.x[at] + 1 - N / 2;
                 const int firstY = t.y[at] + 1 - N / 2;
                 const Double4* block =
-                    t.cells.data() + size_t(firstY - y0) * size_t(width) + size_t(firstX - x0);
+                    cells.data() + size_t(firstY - y0) * size_t(width) + size_t(firstX - x0);
                 sum = WeightedSum<N>(block, int(width), WindowWeights<Mode, N>(firstX, sx),
                                      WindowWeights<Mode, N>(firstY, sy));
             } else {
@@ -376,24 +329,17 @@ void ResampleTile(const Pass& p, const ColourShift& shift, int firstRow, int end
 }
 
 template <int Mode, int N> void ResamplePassVector(const Pass& p, const ColourShift& shift) {
-    ForEachBand(p.dstH, TileSide, [&](int firstRow, int endRow) {
-        for (int first = 0; first < p.dstW; first += TileSide)
-            ResampleTile<Mode, N>(p, shift, firstRow, endRow, first,
-                                  std::min(p.dstW, first + TileSide));
+    ForEachTileAhead<N, Double4, Int4>(p, [&](TileScratch& t, const TileBounds& bounds,
+                                              int firstRow, int endRow, int first, int end) {
+        if constexpr (Mode == 0)
+            NearestTile(p, shift, t, firstRow, endRow, first, end);
+        else
+            ResampleTile<Mode, N>(p, shift, t, bounds, firstRow, endRow, first, end);
     });
 }
 
 }  // namespace
 
 bool ResampleWithVectors(const Pass& p, const ColourShift& shift) {
-    switch (p.mode * 10 + p.n) {
-    case 12: ResamplePassVector<1, 2>(p, shift); return true;
-    case 24: ResamplePassVector<2, 4>(p, shift); return true;
-    case 26: ResamplePassVector<2, 6>(p, shift); return true;
-    case 34: ResamplePassVector<3, 4>(p, shift); return true;
-    case 46: ResamplePassVector<4, 6>(p, shift); return true;
-    case 54: ResamplePassVector<5, 4>(p, shift); return true;
-    case 56: ResamplePassVector<5, 6>(p, shift); return true;
-    default: return false;
-    }
+    return WithInterpolation(p, [&]<int Mode, int N>() { ResamplePassVector<Mode, N>(p, shift); });
 }

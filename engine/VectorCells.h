@@ -12,6 +12,7 @@
 namespace {
 
 typedef double Double4 __attribute__((vector_size(32)));
+typedef int Int4 __attribute__((vector_size(16)));
 
 template <class V> ENGINE_INLINE V Splat(double x) {
     V v;

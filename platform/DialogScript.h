@@ -39,6 +39,7 @@ struct ShownWindow {
     QString filter;            // file dialog: the Filter text as given
     QString fileName;          // file dialog: FileName preset when shown
     int filterIndex = 0;       // file dialog: FilterIndex preset when shown
+    QString folder;            // file dialog: the folder it starts in
     int result = 0;            // the answer given: an ID... for a message box,
                                // 1 confirmed / 0 cancelled for a dialog, the
                                // form's result for a form

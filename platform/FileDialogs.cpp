@@ -1,6 +1,7 @@
 #include "FileDialogs.h"
 
 #include "DialogScript.h"
+#include "ProgramSettings.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -9,6 +10,19 @@
 #include <algorithm>
 
 namespace {
+
+const QString LastFolderKey = QStringLiteral("FileDialogs/LastFolder");
+
+// The folder of the file last chosen in an open or save dialog, in this run
+// or an earlier one, while it still exists.
+QString RememberedFolder() {
+    const QString folder = ProgramSettings()->value(LastFolderKey).toString();
+    return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QString();
+}
+
+void RememberFolderOf(const QString& chosenFile) {
+    ProgramSettings()->setValue(LastFolderKey, QFileInfo(chosenFile).absolutePath());
+}
 
 QStringList Patterns(const QString& list, const QRegularExpression& separators) {
     QStringList patterns = list.split(separators, Qt::SkipEmptyParts);
@@ -46,8 +60,18 @@ QStringList QtNameFilters(const QString& filter) {
     return result;
 }
 
+QString TFileDialog::StartFolder() const {
+    if (!initialDir_.isEmpty())
+        return initialDir_;
+    const QFileInfo preset(fileName_);
+    if (!fileName_.isEmpty() && preset.isAbsolute())
+        return preset.absolutePath();
+    return RememberedFolder();
+}
+
 bool TFileDialog::Execute() {
     const QStringList filters = QtNameFilters(filter_);
+    const QString startFolder = StartFolder();
     const int index = std::clamp(filterIndex_, 1, std::max<int>(1, int(filters.size())));
     if (DialogScript* script = DialogScript::Active()) {
         ShownWindow shown;
@@ -57,10 +81,12 @@ bool TFileDialog::Execute() {
         shown.filter = filter_;
         shown.fileName = fileName_;
         shown.filterIndex = filterIndex_;
+        shown.folder = startFolder;
         const DialogScript::FileAnswer answer = script->TakeFileDialog(shown);
         if (!answer.confirmed)
             return false;
         fileName_ = QFileInfo(answer.path).absoluteFilePath();
+        RememberFolderOf(fileName_);
         if (answer.filterIndex > 0)
             filterIndex_ = answer.filterIndex;
         return true;
@@ -85,15 +111,14 @@ bool TFileDialog::Execute() {
         dialog.selectNameFilter(filters[index - 1]);
     }
     const QFileInfo preset(fileName_);
-    if (!initialDir_.isEmpty())
-        dialog.setDirectory(initialDir_);
-    else if (!fileName_.isEmpty() && preset.isAbsolute())
-        dialog.setDirectory(preset.absolutePath());
+    if (!startFolder.isEmpty())
+        dialog.setDirectory(startFolder);
     if (!fileName_.isEmpty())
         dialog.selectFile(preset.isAbsolute() ? preset.fileName() : fileName_);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return false;
     fileName_ = QFileInfo(dialog.selectedFiles().constFirst()).absoluteFilePath();
+    RememberFolderOf(fileName_);
     const int chosen = int(filters.indexOf(dialog.selectedNameFilter()));
     if (chosen >= 0)
         filterIndex_ = chosen + 1;

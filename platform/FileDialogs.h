@@ -9,11 +9,15 @@
 // shown (a bare name or a full path) and is the full path chosen afterwards.
 //
 // Execute() shows Qt's own (non-native) file dialog modally and returns true
-// when the user confirmed. Qt's dialog is used rather than the desktop's so
-// that timers tick in its loop and PostCancelToActivePopup (Modal.h) can
-// cancel it. The save dialog asks nothing about overwriting: the program
-// asks that itself. While a DialogScript is alive, Execute() takes its answer
-// from the script instead (DialogScript.h).
+// when the user confirmed. The dialog starts in InitialDir(), else in the
+// folder of a FileName() given as a full path, else, as a desktop's dialog
+// does when the program names no folder, in the folder of the file last
+// chosen in an open or save dialog (kept in the program's settings file, so
+// across runs too), else in the working folder. Qt's dialog is used rather
+// than the desktop's so that timers tick in its loop and
+// PostCancelToActivePopup (Modal.h) can cancel it. The save dialog asks nothing about overwriting:
+// the program asks that itself. While a DialogScript is alive, Execute() takes its answer from the
+// script instead (DialogScript.h).
 #include <QString>
 #include <QStringList>
 
@@ -42,6 +46,8 @@ public:
     void SetTitle(const QString& title) { title_ = title; }
 
     bool Execute();
+    // The folder the dialog starts in, as above (empty: the working folder).
+    QString StartFolder() const;
 
 protected:
     virtual bool Saving() const = 0;

@@ -100,3 +100,13 @@ TRect WindowBounds(const QWidget* window) {
     const qreal ratio = screen != nullptr ? screen->devicePixelRatio() : 1.0;
     return DeviceRect(window->frameGeometry(), ratio);
 }
+
+void CentreOnScreen(QWidget* window) {
+    const QWidget* owner = window->parentWidget() ? window->parentWidget()->window() : nullptr;
+    const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
+    if (screen == nullptr)
+        return;
+    QRect frame = window->frameGeometry();
+    frame.moveCenter(screen->geometry().center());
+    window->move(frame.topLeft());
+}

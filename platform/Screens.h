@@ -52,3 +52,10 @@ extern TScreen* const Screen;
 
 // A window's outer rectangle (frame included) in the same device pixels.
 TRect WindowBounds(const QWidget* window);
+
+// Places a top-level window so that its outer rectangle is centred on the
+// full screen that holds its owner (the desktop's "centred on the screen";
+// the primary screen for a window without an owner). Before a window is
+// first shown the desktop has not told its frame yet, so that showing
+// centres the window without its title bar.
+void CentreOnScreen(QWidget* window);

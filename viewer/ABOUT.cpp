@@ -3,6 +3,9 @@
 #include "SDIMAIN.h"
 
 #include "Modal.h"
+#include "Screens.h"
+
+#include <QShowEvent>
 
 TAboutBox* AboutBox = nullptr;
 
@@ -15,6 +18,13 @@ TAboutBox::TAboutBox(QWidget* owner) : QDialog(owner) {
 TAboutBox::~TAboutBox() {
     if (AboutBox == this)
         AboutBox = nullptr;
+}
+
+void TAboutBox::showEvent(QShowEvent* event) {
+    // A window restored by the desktop keeps where the user put it.
+    if (!event->spontaneous())
+        CentreOnScreen(this);
+    QDialog::showEvent(event);
 }
 
 void TSDIAppForm::Button_VClick() {

@@ -9,6 +9,10 @@ class TAboutBox : public QDialog, public Ui::ABOUT {
 public:
     explicit TAboutBox(QWidget* owner = nullptr);
     ~TAboutBox() override;
+
+protected:
+    // Centred on the screen at every showing, not on the main window.
+    void showEvent(QShowEvent* event) override;
 };
 
 extern TAboutBox* AboutBox;

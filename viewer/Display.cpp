@@ -152,8 +152,11 @@ const TBitmap* RunPasses() {
         pass(2, work, result);
         std::swap(work, result);
     }
-    pass(3, work, result);
-    std::swap(work, result);
+    // Without sharpening pass 3 would only copy the frame.
+    if (!PassKeepsFrame(3, XSIZE0, YSIZE0)) {
+        pass(3, work, result);
+        std::swap(work, result);
+    }
     pass(4, work, result);
     return result;
 }
@@ -181,6 +184,7 @@ void FitFrame(bool display, int screenW, int screenH) {
     in.selLarge = SelLarge != 0;
     in.screenW = screenW;
     in.screenH = screenH;
+    in.pixelRatio = form->devicePixelRatioF();
 
     const FrameGeometry out = ComputeFrameGeometry(in);
     ratio = out.ratio;

@@ -3,6 +3,7 @@
 #include "SDIMAIN.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -16,12 +17,21 @@ double LimitRatio(double r) {
     return r;
 }
 
+// The largest display frame side: the screen's side less the room kept free
+// beside the frame for the window's toolbars and borders and the desktop's
+// panels. That room is in logical pixels, like the window around the frame:
+// on a screen scaled by 2 it takes twice as many device pixels, and the
+// whole window still fits.
+int LargestFrameSide(int screenSide, int room, double pixelRatio) {
+    return screenSide - int(std::ceil(room * pixelRatio));
+}
+
 }  // namespace
 
 FrameGeometry ComputeFrameGeometry(const FrameInputs& in) {
     FrameGeometry out;
-    const int largestW = in.screenW - WSUB;
-    const int largestH = in.screenH - HSUB;
+    const int largestW = LargestFrameSide(in.screenW, WSUB, in.pixelRatio);
+    const int largestH = LargestFrameSide(in.screenH, HSUB, in.pixelRatio);
 
     // The frame to fit. A changed angle under Fit and Adj starts from the
     // frame as it was before the last Adj step, so turning back and forth

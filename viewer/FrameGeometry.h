@@ -6,7 +6,9 @@
 // source picture (bmp0); the turned size is the source turned at zoom 100,
 // still in source pixels; the frame is in pixels of the rendered picture,
 // source pixels times zoom / 100; the screen and the window are in device
-// pixels of the monitor, the window being the frame plus its margins.
+// pixels of the monitor, the window being the frame plus its margins. The
+// room kept free beside the largest display frame (WSUB x HSUB), like the
+// window's margins, is in Qt's logical pixels: pixelRatio device pixels each.
 
 struct FrameInputs {
     bool display = true;               // a display render; false: an output render
@@ -20,6 +22,7 @@ struct FrameInputs {
     bool fit = false, adj = false, full = false;  // the frame-fit check boxes
     bool selLarge = false;                        // take the larger of the two fit ratios
     int screenW = 0, screenH = 0;                 // the monitor of the main window
+    double pixelRatio = 1.0;                      // device pixels per logical pixel
 };
 
 struct FrameGeometry {

@@ -3,6 +3,7 @@
 #include "Clipboard.h"
 #include "Colour.h"
 #include "ConfirmBox.h"
+#include "DecodeReuse.h"
 #include "EngineGlobals.h"
 #include "ExceptionHandling.h"
 #include "FileDialogs.h"
@@ -12,6 +13,7 @@
 #include "JpegImage.h"
 #include "JpgOrientation.h"
 #include "Modal.h"
+#include "PictureStatistics.h"
 #include "PictureWork.h"
 #include "PngImage.h"
 #include "SDIMAIN.h"
@@ -21,6 +23,7 @@
 #include "Timer.h"
 #include "WicImage.h"
 
+#include <QScopeGuard>
 #include <QTimer>
 
 #include <exception>
@@ -30,24 +33,24 @@ bool OpenOnece;  // start value: InitMainGlobals
 
 namespace {
 
-// Decodes with a picture class of its own and hands the result to bmp0;
+// Decodes with a picture class of its own and hands the result to `into`;
 // the format object lives only for this one load, failed or not. Its pixels
-// are already in the bitmap's format, so bmp0 takes them over as they are
+// are already in the bitmap's format, so `into` takes them over as they are
 // (Assign would copy the whole picture once more just before the format
 // object goes away).
-template <class Picture> void LoadThrough(const QString& path) {
+template <class Picture> void LoadThrough(const QString& path, TBitmap& into) {
     auto picture = std::make_unique<Picture>();
     picture->LoadFromFile(path);
-    bmp0->SetImage(picture->Image());
+    into.SetImage(picture->Image());
 }
 
-// Turns bmp0 as the camera's orientation tag says it was held. Mirrored
-// orientations are shown as decoded.
-void TurnUpright(const QString& path) {
+// Turns the picture as the camera's orientation tag says it was held.
+// Mirrored orientations are shown as decoded.
+void TurnUpright(const QString& path, TBitmap& picture) {
     switch (GetJpgDir(path)) {
-    case 8: Rotate90(bmp0, bmp0, TurnLeft); break;
-    case 6: Rotate90(bmp0, bmp0, TurnRight); break;
-    case 3: Rotate90(bmp0, bmp0, Turn180); break;
+    case 8: Rotate90(&picture, &picture, TurnLeft); break;
+    case 6: Rotate90(&picture, &picture, TurnRight); break;
+    case 3: Rotate90(&picture, &picture, Turn180); break;
     default: break;
     }
 }
@@ -68,19 +71,27 @@ void LoadCurrentFile() {
     RefreshSettingsAfterLoad();
 }
 
-void CnvToBmp(int srcType, const QString& path) {
+void DecodePictureFile(int srcType, const QString& path, TBitmap& into) {
     switch (srcType) {
-    case SrcClipboard: Clipboard()->AssignTo(bmp0); break;
-    case SrcBmp: bmp0->LoadFromFile(path); break;
+    case SrcBmp: into.LoadFromFile(path); break;
     case SrcJpg:
-        LoadThrough<TJPEGImage>(path);
-        TurnUpright(path);
+        LoadThrough<TJPEGImage>(path, into);
+        TurnUpright(path, into);
         break;
-    case SrcTif: LoadThrough<TWICImage>(path); break;
-    case SrcGif: LoadThrough<TGIFImage>(path); break;
-    case SrcPng: LoadThrough<TPngImage>(path); break;
-    default: return;
+    case SrcTif: LoadThrough<TWICImage>(path, into); break;
+    case SrcGif: LoadThrough<TGIFImage>(path, into); break;
+    case SrcPng: LoadThrough<TPngImage>(path, into); break;
+    default: break;
     }
+}
+
+void CnvToBmp(int srcType, const QString& path) {
+    if (srcType == SrcClipboard)
+        Clipboard()->AssignTo(bmp0);
+    else if (srcType >= SrcBmp && srcType <= SrcPng)
+        DecodePictureFile(srcType, path, *bmp0);
+    else
+        return;
     bmp0->SetPixelFormat(pf24bit);
 }
 
@@ -92,12 +103,15 @@ void ImgGetSub(int loadMode, const QString& path) {
         return;
     }
     const PictureWork loading;
-    CnvToBmp(srcType, path);
+    // The picture may have been decoded already: ahead, or by the warm-up.
+    if (!TakeDecodedPicture(path))
+        CnvToBmp(srcType, path);
     if (loadMode != 2)
         return;
     ComPos.clear();
-    InitAve();
-    CalcAve();
+    // Only a render that shifts colours needs the statistics, and it waits
+    // for them; the picture is shown meanwhile.
+    CalcAveInBackground();
     dX0 = 0;
     dY0 = 0;
     // Each box that was off runs its handler now, which renders the new
@@ -121,7 +135,9 @@ void RefreshSettingsAfterLoad() {
 void ChkOpenOnece(const QString& path) {
     if (OpenOnece)
         return;
+    BeginWarmUpDecode(path);
     ImgGetSub(1, path);
+    EndWarmUpDecode();
     if (bmp0->Height() <= YsizeLimit)
         return;
     SDIAppForm->Timer2->SetEnabled(true);
@@ -130,6 +146,8 @@ void ChkOpenOnece(const QString& path) {
 }
 
 void OpenCommandLineFile(const QStringList& arguments) {
+    // A picture decoded ahead is not kept beyond this step, taken or not.
+    const auto forget = qScopeGuard(ForgetDecodeAhead);
     if (arguments.size() != 1)
         return;
     CurrentFile = arguments.at(0);

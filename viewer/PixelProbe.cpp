@@ -15,7 +15,10 @@ namespace {
 
 // The colour part of the probe text, for a pixel known to lie on bmp0.
 UnicodeString ProbeColour(int x, int y) {
-    const unsigned char* pixel = bmp0->ScanLine(y) + 3 * x;  // blue, green, red
+    // Read only: a picture whose pixels are shared (the statistics of a new
+    // picture are computed from them) is not copied to be read.
+    const TBitmap* picture = bmp0;
+    const unsigned char* pixel = picture->ScanLine(y) + 3 * x;  // blue, green, red
     return " (R:" + IntToStr(pixel[2]) + " G:" + IntToStr(pixel[1]) + " B:" + IntToStr(pixel[0]) +
            ")";
 }

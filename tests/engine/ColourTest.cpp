@@ -1,5 +1,7 @@
 #include "EngineTestSupport.h"
 
+#include "PictureStatistics.h"
+
 namespace {
 
 Rgb Shifted(Rgb in) {
@@ -105,4 +107,54 @@ TEST_F(Statistics, PictureWithoutPixelsLeavesZeros) {
     CalcAve();
     EXPECT_EQ((std::array<double, 6>{AveY, AveU, AveV, SigmaY, SigmaU, SigmaV}),
               (std::array<double, 6>{}));
+}
+
+namespace {
+
+std::array<double, 6> StoredAve() {
+    return {AveY, AveU, AveV, SigmaY, SigmaU, SigmaV};
+}
+
+}  // namespace
+
+// After a load the statistics are computed on a thread of their own over the
+// picture as it was loaded; they must be CalcAve's doubles to the last bit.
+TEST_F(Statistics, BackgroundStatisticsAreCalcAvesOfThePictureAsLoaded) {
+    // Wide enough for several bands of rows, whose sums must join in order.
+    bmp0->Assign(NoisePicture(4001, 1500, 9).get());
+    SetEngineWorkers(8);
+    CalcAve();
+    const std::array<double, 6> expected = StoredAve();
+
+    CalcAveInBackground();
+    EXPECT_EQ(StoredAve(), (std::array<double, 6>{}));  // nothing stored before the wait
+    // The picture turned and replaced at once: the statistics stay those of
+    // the picture that was loaded.
+    Rotate90(bmp0, bmp0, TurnLeft);
+    bmp0->Assign(FlatPicture(10, 10, {0, 0, 0}).get());
+    AwaitAve();
+    EXPECT_EQ(StoredAve(), expected);
+    EXPECT_GT(SigmaY, 10);
+}
+
+TEST_F(Statistics, AColourShiftWaitsForTheStatisticsAndNothingElseDoes) {
+    bmp0->Assign(MakePicture(2, 1, [](int x, int) {
+                     return x == 0 ? Rgb{0, 0, 0} : Rgb{255, 255, 255};
+                 }).get());
+    CalcAveInBackground();
+    // All coefficients 0: the pixel stays, with no need of the statistics.
+    EXPECT_EQ(Shifted({128, 128, 128}), (Rgb{128, 128, 128}));
+    // Brightness 0.1 x SigmaY 127.5 moves grey by 12.75 levels: 128 + 12.75
+    // + 0.5 makes Y 141, which only the awaited deviation gives.
+    CoefY = 0.1;
+    EXPECT_EQ(Shifted({128, 128, 128}), (Rgb{141, 141, 141}));
+    EXPECT_EQ(SigmaY, 127.5);
+}
+
+TEST_F(Statistics, ANewLoadDropsTheStatisticsOfTheLastOne) {
+    bmp0->Assign(NoisePicture(300, 200, 3).get());
+    CalcAveInBackground();
+    InitAve();
+    AwaitAve();
+    EXPECT_EQ(StoredAve(), (std::array<double, 6>{}));
 }

@@ -157,6 +157,14 @@ std::vector<ModeCase> AllModes() {
     return modes;
 }
 
+std::vector<std::pair<ModeCase, VectorForm>> ModesInEveryForm() {
+    std::vector<std::pair<ModeCase, VectorForm>> cases;
+    for (VectorForm form : FormsOfThisMachine())
+        for (const ModeCase& m : AllModes())
+            cases.push_back({m, form});
+    return cases;
+}
+
 }  // namespace
 
 using Driver = EngineTest;
@@ -252,8 +260,8 @@ TEST_F(Driver, EveryPassGivesTheBytesOfThePerPixelOperations) {
                           {300.0, 4, 250, 180, 31, 29}};
     CoefE = 1.5;
     for (const View& v : views) {
-        for (bool vectors : {true, false}) {
-            AllowVectorPasses(vectors);
+        for (VectorForm form : FormsOfThisMachine()) {
+            LimitVectorForm(form);
             SetView(v);
             for (const ModeCase& m : AllModes()) {
                 *m.global = QString::fromUtf16(m.name);
@@ -263,7 +271,7 @@ TEST_F(Driver, EveryPassGivesTheBytesOfThePerPixelOperations) {
                               23, 17, v.frameW, v.frameH);
                 EXPECT_EQ(fast, PixelBytes(*expected))
                     << "pass " << m.pass << " " << m.global->toStdString() << " at " << v.degrees
-                    << (vectors ? "" : " without vectors");
+                    << " in the " << FormName(form) << " form";
                 *m.global = QString();
             }
         }
@@ -341,7 +349,8 @@ TEST_F(Driver, PassesReadNothingBeyondTheLastRowOfThePicture) {
         for (const Turn& t : turns) {
             const View v{t.degrees, t.zoom, t.offsetX, t.offsetY, width, height};
             SetView(v);
-            for (const ModeCase& m : AllModes()) {
+            for (const auto& [m, form] : ModesInEveryForm()) {
+                LimitVectorForm(form);
                 *m.global = QString::fromUtf16(m.name);
                 const std::vector<unsigned char> frame =
                     RunPass(m.pass, picture.bitmap, frameSource.bitmap, v);
@@ -350,9 +359,42 @@ TEST_F(Driver, PassesReadNothingBeyondTheLastRowOfThePicture) {
                               v.degrees, width, height, width, height);
                 EXPECT_EQ(frame, PixelBytes(*expected))
                     << "pass " << m.pass << " " << m.global->toStdString() << " width " << width
-                    << " at " << v.degrees << " offset " << t.offsetX;
+                    << " at " << v.degrees << " offset " << t.offsetX << " in the "
+                    << FormName(form) << " form";
                 *m.global = QString();
             }
+        }
+    }
+}
+
+// Frames of several tiles, with a part tile at the right and bottom, and a
+// zoom so far out that a tile's blocks are too spread to convert: each
+// vector form of pass 1 gives the bytes of the per-pixel definition.
+TEST_F(Driver, VectorFormsOfResamplingAcrossTilesAndFarZoomOut) {
+    auto picture = NoisePicture(400, 300, 11);
+    const View views[] = {{21.5, 113, -7, 4, 100, 70},
+                          {0, 100, 3, 5, 100, 70},
+                          {90.0, 250, 0, 0, 77, 41},
+                          {333.0, 9, 0, 0, 40, 30}};
+    SigmaY = 20, SigmaU = 12, SigmaV = 30;
+    for (const View& v : views) {
+        SetView(v);
+        for (const auto& [m, form] : ModesInEveryForm()) {
+            if (m.pass != 1)
+                continue;
+            LimitVectorForm(form);
+            *m.global = QString::fromUtf16(m.name);
+            // Once plain, once with the colour shift.
+            for (double shift : {0.0, 1.0}) {
+                CoefY = 0.5 * shift, CoefV = -2.0 * shift;
+                const std::vector<unsigned char> frame = RunPass(1, *picture, *picture, v);
+                auto expected = Frame(v.frameW, v.frameH);
+                ReferencePass(1, *picture, *expected, v.degrees, 400, 300, v.frameW, v.frameH);
+                EXPECT_EQ(frame, PixelBytes(*expected))
+                    << m.global->toStdString() << " at " << v.degrees << " zoom " << v.zoom
+                    << " shift " << shift << " in the " << FormName(form) << " form";
+            }
+            *m.global = QString();
         }
     }
 }

@@ -72,6 +72,25 @@ inline std::unique_ptr<TBitmap> Frame(int w, int h) {
     return FlatPicture(w, h, {1, 2, 3});
 }
 
+// Every vector form this processor runs, the plain one first, so that a
+// test can force each and compare their bytes.
+inline std::vector<VectorForm> FormsOfThisMachine() {
+    std::vector<VectorForm> forms{VectorForm::Plain};
+    for (VectorForm f : {VectorForm::Avx2, VectorForm::Avx512})
+        if (f <= WidestVectorForm())
+            forms.push_back(f);
+    return forms;
+}
+
+inline const char* FormName(VectorForm form) {
+    switch (form) {
+    case VectorForm::Plain: return "plain";
+    case VectorForm::Avx2: return "AVX2";
+    case VectorForm::Avx512: return "AVX-512";
+    }
+    return "?";
+}
+
 // Puts every global the engine reads back to its start value (and one worker
 // unless a test asks for more), and restores the worker count afterwards.
 class EngineTest : public ::testing::Test {

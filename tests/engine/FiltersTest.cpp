@@ -1,4 +1,8 @@
 #include "EngineTestSupport.h"
+#include "MedianNetwork.h"
+
+#include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -108,4 +112,108 @@ TEST_F(Filters, SharpeningKernels) {
     EXPECT_EQ(CalcW3(1, 4, 5, 4, 0), 1 / -9.0);
     EXPECT_EQ(CalcW3(21, 7, 5, 2, 1), 6.0);
     EXPECT_EQ(CalcW3(21, 7, 5, 1, 1), 0.0);
+}
+
+// The network the vector median runs: for distinct values in any order it
+// leaves the middle one on the middle wire.
+template <int Count> void ExpectNetworkFindsTheMiddle(unsigned seed) {
+    std::mt19937 random(seed);
+    std::array<int, Count> values;
+    for (int i = 0; i < Count; ++i)
+        values[size_t(i)] = i * 7 - 40;
+    for (int trial = 0; trial < 20000; ++trial) {
+        std::shuffle(values.begin(), values.end(), random);
+        std::array<int, Count> wires = values;
+        SelectMiddle<Count>(
+            wires.data(), [](int a, int b) { return std::min(a, b); },
+            [](int a, int b) { return std::max(a, b); });
+        ASSERT_EQ(wires[Count / 2], (Count / 2) * 7 - 40) << Count << " values, trial " << trial;
+    }
+}
+
+TEST_F(Filters, MedianNetworkFindsTheMiddleOfDistinctValues) {
+    ExpectNetworkFindsTheMiddle<9>(1);
+    ExpectNetworkFindsTheMiddle<25>(2);
+}
+
+// Pass 2 with the median filters on pictures of many equal sums (each
+// channel 0 or 1, or a few grey levels), where the row-major order among
+// equal sums decides the cell: every form gives the per-pixel result.
+TEST_F(Filters, MedianPassKeepsRowMajorOrderAmongEqualSumsInEveryForm) {
+    std::mt19937 random(5);
+    const std::unique_ptr<TBitmap> pictures[] = {
+        MakePicture(37, 23,
+                    [&](int, int) {
+                        return Rgb{int(random() % 2), int(random() % 2), int(random() % 2)};
+                    }),
+        MakePicture(37, 23,
+                    [&](int, int) {
+                        const int level = int(random() % 3) * 100;
+                        return Rgb{level, 255 - level, int(random() % 2)};
+                    }),
+        NoisePicture(16, 5, 9),
+        NoisePicture(1, 3, 10),
+    };
+    ratio = 100.0;
+    for (const auto& picture : pictures) {
+        const int w = picture->Width(), h = picture->Height();
+        xsizeI = w, ysizeI = h;
+        auto rows = Rows(*picture);
+        for (const auto& [mode, n] : {std::pair{5, 3}, std::pair{6, 5}}) {
+            Ave = QString::fromUtf16(AveModes[size_t(mode)].name);
+            auto expected = Frame(w, h);
+            for (int y = 0; y < h; ++y) {
+                for (int x = 0; x < w; ++x) {
+                    unsigned char r, g, b;
+                    CnvAve(&r, &g, &b, x, y, 0, 0, 2, mode, n, w, h, w, h, rows.data());
+                    unsigned char* out = expected->ScanLine(y) + 3 * x;
+                    out[0] = b, out[1] = g, out[2] = r;
+                }
+            }
+            for (VectorForm form : FormsOfThisMachine()) {
+                LimitVectorForm(form);
+                auto frame = Frame(w, h);
+                ImgCnv(2, picture.get(), frame.get(), 0, w, h, w, h);
+                EXPECT_EQ(PixelBytes(*frame), PixelBytes(*expected))
+                    << n << " x " << n << " on " << w << " x " << h << " in the " << FormName(form)
+                    << " form";
+            }
+        }
+    }
+}
+
+// The display pipeline skips a filter pass that keeps the frame; it must
+// say so exactly when the pass would copy every pixel.
+TEST_F(Filters, PassKeepsFrameOnlyWithoutAFilterOnAPictureWithPixels) {
+    const QString sharpen = QString::fromUtf16(EdgeModes[5].name);
+    const QString smooth = QString::fromUtf16(AveModes[1].name);
+    struct Case {
+        int pass;
+        QString ave, edge;
+        double strength;
+        int srcW, srcH;
+        bool keeps;
+    };
+    const Case cases[] = {
+        {3, {}, QString::fromUtf16(EdgeModes[0].name), 1.0, 10, 10, true},
+        {3, {}, sharpen, 0.0, 10, 10, true},
+        {3, {}, sharpen, 1.0, 10, 10, false},
+        {3, {}, sharpen, 0.0, 0, 10, false},
+        {2, QString::fromUtf16(AveModes[0].name), {}, 0.0, 10, 10, true},
+        {2, smooth, {}, 0.0, 10, 10, false},
+        {1, {}, {}, 0.0, 10, 10, false},
+        {4, {}, {}, 0.0, 10, 10, false},
+    };
+    for (const Case& c : cases) {
+        Ave = c.ave, Edge = c.edge, CoefE = c.strength;
+        EXPECT_EQ(PassKeepsFrame(c.pass, c.srcW, c.srcH), c.keeps)
+            << "pass " << c.pass << " strength " << c.strength << " width " << c.srcW;
+    }
+    // And a kept frame is indeed the pass's result.
+    auto picture = NoisePicture(9, 7, 3);
+    xsizeI = 9, ysizeI = 7;
+    Edge = sharpen, CoefE = 0.0;
+    auto frame = Frame(9, 7);
+    ImgCnv(3, picture.get(), frame.get(), 12.0, 9, 7, 9, 7);
+    EXPECT_EQ(PixelBytes(*frame), PixelBytes(*picture));
 }

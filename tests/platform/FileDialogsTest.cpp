@@ -5,6 +5,7 @@
 #include "Timer.h"
 #include "UiTestSupport.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -12,6 +13,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
@@ -121,4 +124,76 @@ TEST(FileDialogs, ATimerCancelsTheRealOpenDialogOpenedByCode) {
     EXPECT_FALSE(open.Execute());
     EXPECT_EQ(ticks, 1);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// A dialog the program names no folder for starts where the user last chose
+// a file, in an open or a save dialog, in this run or an earlier one.
+TEST(FileDialogs, ADialogStartsInTheFolderOfTheFileLastChosen) {
+    QTemporaryDir photos, exports;
+    const QString photosPath = QFileInfo(photos.path()).absoluteFilePath();
+    const QString exportsPath = QFileInfo(exports.path()).absoluteFilePath();
+    DialogScript script;
+    script.ChooseFile(photos.filePath("a.jpg"))
+        .CancelFile()
+        .ChooseFile(exports.filePath("b.png"), 5)
+        .CancelFile()
+        .CancelFile();
+    TOpenDialog open;
+    open.SetFilter(openFilter);
+    TSaveDialog save;
+    save.SetFilter(saveFilter);
+    ASSERT_TRUE(open.Execute());
+    open.SetFileName("a.jpg");  // a bare name, as the program presets it
+    EXPECT_FALSE(open.Execute());
+    ASSERT_TRUE(save.Execute());
+    EXPECT_FALSE(open.Execute());  // a cancelled dialog changes nothing
+    // A name given with its folder starts there, whatever was chosen last.
+    save.SetFileName(photos.filePath("c.png"));
+    EXPECT_FALSE(save.Execute());
+
+    const std::vector<ShownWindow>& shown = script.Shown();
+    ASSERT_EQ(shown.size(), 5u);
+    EXPECT_EQ(shown[1].folder, photosPath);
+    EXPECT_EQ(shown[2].folder, photosPath);  // open and save share the folder
+    EXPECT_EQ(shown[3].folder, exportsPath);
+    EXPECT_EQ(shown[4].folder, photosPath);
+
+    // Kept in the program's settings file under the XDG config folder, which
+    // the next run reads.
+    const QString name = QCoreApplication::applicationName();
+    QFile settings(qEnvironmentVariable("XDG_CONFIG_HOME") + "/" + name + "/" + name + ".conf");
+    ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(settings.readAll().contains(exportsPath.toUtf8()));
+    settings.close();
+    // The file as an earlier run left it, naming a folder of another name.
+    QTemporaryDir earlierRun;
+    const QString earlier = earlierRun.path() + "/写真 2024";
+    ASSERT_TRUE(QDir().mkdir(earlier));
+    ASSERT_TRUE(settings.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    settings.write("[FileDialogs]\nLastFolder=" + earlier.toUtf8() + "\n");
+    settings.close();
+    EXPECT_EQ(TOpenDialog().StartFolder(), earlier);
+}
+
+TEST(FileDialogs, TheRealDialogStartsInTheRememberedFolderWhileItExists) {
+    QTemporaryDir kept;
+    auto gone = std::make_unique<QTemporaryDir>();
+    auto choose = [](const QString& path) {
+        DialogScript script;
+        script.ChooseFile(path);
+        TOpenDialog().Execute();
+    };
+    choose(kept.filePath("x.jpg"));
+    QString shownFolder;
+    WhenModalOpens<QFileDialog>([&](QFileDialog* dialog) {
+        shownFolder = dialog->directory().absolutePath();
+        dialog->reject();
+    });
+    EXPECT_FALSE(TOpenDialog().Execute());
+    EXPECT_EQ(shownFolder, QFileInfo(kept.path()).absoluteFilePath());
+
+    // A remembered folder that was removed since: the working folder.
+    choose(gone->filePath("x.jpg"));
+    gone.reset();
+    EXPECT_EQ(TOpenDialog().StartFolder(), QString());
 }

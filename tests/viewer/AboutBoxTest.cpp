@@ -3,6 +3,7 @@
 
 #include "DialogScript.h"
 
+#include <QScreen>
 #include <QTest>
 
 namespace {
@@ -38,4 +39,18 @@ TEST_F(MainWindowTest, EnterClosesTheVersionBoxWithOk) {
     form->Button_V->Click();
     ASSERT_EQ(script.Shown().size(), 1u);
     EXPECT_EQ(script.Shown()[0].result, 1);
+}
+
+TEST_F(MainWindowTest, TheVersionBoxIsCentredOnTheScreenNotOnTheMainWindow) {
+    form->move(0, 0);  // the main window in a corner
+    DialogScript script;
+    QPoint boxCentre, screenCentre;
+    script.OperateForm([&](QDialog& box) {
+        boxCentre = box.frameGeometry().center();
+        screenCentre = box.screen()->geometry().center();
+    });
+    form->Button_V->Click();
+    EXPECT_LE((boxCentre - screenCentre).manhattanLength(), 1)
+        << boxCentre.x() << "," << boxCentre.y();
+    EXPECT_GT((boxCentre - form->frameGeometry().center()).manhattanLength(), 100);
 }

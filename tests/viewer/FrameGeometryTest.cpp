@@ -154,3 +154,27 @@ TEST(FrameGeometry, TheWindowIsTheFramePlusItsMarginsAndNoNarrowerThanTheToolbar
     out = ComputeFrameGeometry(in);
     EXPECT_EQ(out.windowW, 1000 + WADD);
 }
+
+// On a screen scaled by 2 (3840 x 2160 device pixels, 1920 x 1080 logical)
+// the room beside the largest frame is 400 x 360 device pixels, so the
+// window, frame plus margins in logical pixels, fits the screen.
+TEST(FrameGeometry, TheRoomBesideTheLargestFrameIsInLogicalPixels) {
+    FrameInputs in = Base();
+    in.sourceW = in.turnedW = 4000;
+    in.sourceH = in.turnedH = 3000;
+    in.fit = in.adj = in.full = true;
+    in.screenW = 3840;
+    in.screenH = 2160;
+    const struct {
+        double pixelRatio;
+        Expected frame;
+    } cases[] = {
+        {1.0, {66, 2640, 1980, 3640, 1980}},
+        {2.0, {60, 2400, 1800, 3440, 1800}},
+        {1.25, {64.5, 2580, 1935, 3590, 1935}},  // room 250 x 225, rounded up
+    };
+    for (const auto& c : cases) {
+        in.pixelRatio = c.pixelRatio;
+        ExpectFrame(in, c.frame);
+    }
+}

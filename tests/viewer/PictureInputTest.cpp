@@ -1,6 +1,7 @@
 #include "PictureInput.h"
 
 #include "Clipboard.h"
+#include "DecodeReuse.h"
 #include "DialogScript.h"
 #include "ExceptionHandling.h"
 #include "GifImage.h"
@@ -8,6 +9,7 @@
 #include "JpegImage.h"
 #include "MainWindowFixture.h"
 #include "MessageBox.h"
+#include "PictureStatistics.h"
 #include "PngImage.h"
 #include "SDIMAIN.h"
 #include "WicImage.h"
@@ -17,6 +19,7 @@
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
+#include <QFileDialog>
 #include <QMimeData>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -26,6 +29,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -346,6 +351,65 @@ TEST_F(PictureInput, TheWarmUpDialogIsCancelledByTheTimer) {
     EXPECT_TRUE(OpenOnece);
     EXPECT_EQ(bmp0->Height(), 3001);
     EXPECT_TRUE(DispOnece);
+}
+
+// The warm-up decodes a tall picture, shows the open dialog for a moment and
+// then loads the picture for display: an unchanged file is decoded once, a
+// file that changed while the dialog showed is decoded again.
+TEST_F(PictureInput, TheWarmUpDecodeIsShownWhenTheFileStaysTheSame) {
+    script_.reset();  // a real dialog, so that the file can change meanwhile
+    const QByteArray wider = Read(Picture("wider.png", 6, 3001));
+    for (bool changed : {false, true}) {
+        Reset();
+        const QString tall = Picture("tall.png", 4, 3001);
+        qint64 warmUpPicture = 0;
+        WhenModalOpens<QFileDialog>([&](QFileDialog*) {
+            warmUpPicture = bmp0->Image().cacheKey();
+            if (changed)
+                Write("tall.png", wider);
+        });
+        form_->WMDropFiles({tall});
+        ASSERT_NE(warmUpPicture, 0);
+        EXPECT_EQ(bmp0->Image().cacheKey() == warmUpPicture, !changed);
+        EXPECT_EQ(bmp0->Width(), changed ? 6 : 4);
+        EXPECT_TRUE(DispOnece);
+        // The statistics that the background computed are CalcAve's.
+        AwaitAve();
+        const double sigmaY = SigmaY, aveV = AveV;
+        CalcAve();
+        EXPECT_EQ(SigmaY, sigmaY);
+        EXPECT_EQ(AveV, aveV);
+    }
+}
+
+// The command-line picture is decoded on a thread while the window is built;
+// the load takes that decode only while the file holds the bytes decoded.
+TEST_F(PictureInput, ACommandLinePictureDecodedAheadIsTheFileAsItIsWhenLoaded) {
+    const QByteArray wider = Read(Picture("wider.jpg", 60, 30));
+    for (bool changed : {false, true}) {
+        Reset();
+        const QString a = Picture("a.jpg", 40, 30);
+        DecodeAhead(a);
+        if (changed)
+            Write("a.jpg", wider);  // before, during or after the decode
+        OpenCommandLineFile({a});
+        EXPECT_EQ(bmp0->Width(), changed ? 60 : 40);
+        EXPECT_TRUE(Reddish(1, 1));
+        EXPECT_TRUE(Blueish(bmp0->Width() - 2, 1));
+        EXPECT_TRUE(DispOnece);
+    }
+    // A file that does not decode, and a pipe named like a picture (which
+    // would never end if read ahead), are reported by the load, once each.
+    const QString bad = Write("bad.jpg", "\xFF\xD8\xFF\xE0 junk");
+    const QString pipe = folder_ + "pipe.jpg";
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    for (const QString& path : {bad, pipe}) {
+        DecodeAhead(path);
+        OpenCommandLineFile({path});
+        QApplication::processEvents();
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(script_->MessageTexts().size(), 2);
 }
 
 TEST_F(PictureInput, TheCommandLineOpensOnePictureOfItsFolder) {
