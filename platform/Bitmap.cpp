@@ -59,29 +59,60 @@ void TBitmap::Assign(const TBitmap* source) {
     image_.detach();
 }
 
-void TBitmap::SetImage(const QImage& image) {
+namespace {
+
+// Shows a 32-bit picture with alpha over white in its own memory, when no
+// one else holds it: premultiplied, a channel over white is the channel
+// plus the share of white the alpha leaves, which is what the painter's
+// blend gives. False (the picture untouched) for any other picture.
+bool ShowOverWhiteInPlace(QImage& image) {
+    if (image.depth() != 32 || !image.isDetached())
+        return false;
+    const QSize size = image.size();
+    image = std::move(image).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        throw Exception(QStringLiteral("Out of memory for a %1 x %2 picture")
+                            .arg(size.width())
+                            .arg(size.height()));
+    for (int y = 0; y < image.height(); ++y) {
+        auto* pixel = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const int white = 255 - qAlpha(pixel[x]);
+            pixel[x] =
+                qRgb(qRed(pixel[x]) + white, qGreen(pixel[x]) + white, qBlue(pixel[x]) + white);
+        }
+    }
+    return image.reinterpretAsFormat(QImage::Format_RGB32);
+}
+
+}  // namespace
+
+void TBitmap::SetImage(QImage image) {
     if (image.isNull()) {
         image_ = QImage();
         emptyWidth_ = emptyHeight_ = 0;
         return;
     }
+    const QSize size = image.size();
     QImage converted;
-    if (image.hasAlphaChannel()) {
+    if (image.hasAlphaChannel() && !ShowOverWhiteInPlace(image)) {
         // Transparent parts are shown over white, as a picture viewer does.
         // The painter blends any source format straight into the bitmap's
         // own, so a picture with alpha is copied once, not three times.
-        converted = QImage(image.size(), QImage::Format_BGR888);
+        converted = QImage(size, QImage::Format_BGR888);
         if (!converted.isNull()) {
             converted.fill(Qt::white);
             QPainter painter(&converted);
             painter.drawImage(0, 0, image);
         }
     } else {
-        converted = image.convertToFormat(QImage::Format_BGR888);
+        // A picture held by no one else is converted in its own memory, so
+        // a decoder's four-byte pixels do not need a second, three-byte copy.
+        converted = std::move(image).convertToFormat(QImage::Format_BGR888);
     }
     if (converted.isNull())
         throw Exception(QStringLiteral("Out of memory for a %1 x %2 picture")
-                            .arg(image.width())
-                            .arg(image.height()));
+                            .arg(size.width())
+                            .arg(size.height()));
     image_ = std::move(converted);
 }

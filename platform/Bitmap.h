@@ -61,8 +61,10 @@ public:
 
     // The Qt side of the picture, for the display, the clipboard and codecs.
     const QImage& Image() const { return image_; }
-    // Takes any QImage and converts it to the bitmap's own format.
-    void SetImage(const QImage& image);
+    // Takes any QImage and converts it to the bitmap's own format; a picture
+    // handed over (std::move) that no one else holds is converted in its own
+    // memory.
+    void SetImage(QImage image);
 
 private:
     QImage image_;

@@ -32,11 +32,17 @@ bool EndsBeforeItsLastRow(const unsigned char* data, size_t size) {
     const uint32_t headerSize = LittleEndian(data + 14, 4);
     int64_t width = 0, height = 0;
     uint32_t bits = 0, compression = 0;
-    if (headerSize == 12) {
+    // Qt's reader takes the Windows layout for the header sizes of the
+    // Windows and OS/2 2.x headers only, and any other size for the 12-byte
+    // header (16-bit sizes, no compression): such a file must hold its rows
+    // too.
+    const bool windowsLayout =
+        headerSize == 40 || headerSize == 64 || headerSize == 108 || headerSize == 124;
+    if (!windowsLayout) {
         width = LittleEndian(data + 18, 2);
         height = LittleEndian(data + 20, 2);
         bits = LittleEndian(data + 24, 2);
-    } else if (headerSize >= 40 && size >= 34) {
+    } else if (size >= 34) {
         width = int32_t(LittleEndian(data + 18, 4));
         height = int32_t(LittleEndian(data + 22, 4));
         bits = LittleEndian(data + 28, 2);
@@ -47,21 +53,25 @@ bool EndsBeforeItsLastRow(const unsigned char* data, size_t size) {
     const bool uncompressed = compression == 0 || compression == 3 || compression == 6;
     if (!uncompressed || width <= 0 || bits == 0)
         return false;
+    // At most 2^31 * 2^16 bits a row, so this does not overflow; the rows'
+    // total may, so the rows are counted against what the file holds.
     const int64_t rowBytes = (width * bits + 31) / 32 * 4;
-    return int64_t(pixelsAt) + rowBytes * std::llabs(height) > int64_t(size);
+    if (int64_t(pixelsAt) > int64_t(size))
+        return true;
+    return std::llabs(height) > (int64_t(size) - int64_t(pixelsAt)) / rowBytes;
 }
 
 }  // namespace
 
 void TBitmap::LoadFromFile(const QString& fileName) {
     const PictureFileBytes bytes(fileName, kFormat);
+    if (std::optional<QImage> picture = DecodeBmpQtMisreads(bytes.Data(), bytes.Size(), fileName)) {
+        SetImage(std::move(*picture));
+        return;
+    }
     if (EndsBeforeItsLastRow(bytes.Data(), bytes.Size()))
         ThrowPictureReadError(fileName, kFormat,
                               QStringLiteral("the file ends before the last row of pixels"));
-    if (std::optional<QImage> picture = DecodeBmpQtMisreads(bytes.Data(), bytes.Size(), fileName)) {
-        SetImage(*picture);
-        return;
-    }
     QByteArray data = bytes.Bytes();  // shares the bytes read; QBuffer wants a non-const array
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);
@@ -71,7 +81,7 @@ void TBitmap::LoadFromFile(const QString& fileName) {
     QImage image;
     if (!reader.read(&image))
         ThrowPictureReadError(fileName, kFormat, reader.errorString());
-    SetImage(image);
+    SetImage(std::move(image));
 }
 
 void TBitmap::SaveToFile(const QString& fileName) const {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <unordered_map>
 #include <vector>
 
@@ -47,8 +48,49 @@ int TransparentIndex(const GifByteType* block) {
     return block != nullptr && block[0] >= 4 && (block[1] & 0x01) != 0 ? block[4] : -1;
 }
 
+// The screen may be far larger than the first frame (a sprite of an
+// animation), but a large screen almost wholly uncovered is a damaged
+// header: its memory is taken only when the frame covers a fair share.
+constexpr qint64 kLargeScreenPixels = qint64(1) << 24;
+constexpr qint64 kLeastCoveredShare = 256;  // the frame covers at least 1/256
+
+// The frame's colour indices, row after row, with the rows of an interlaced
+// frame put in their places. The whole frame decodes before the screen's
+// picture is made, so a damaged one ends early.
+std::unique_ptr<GifPixelType[]> DecodeFrameIndices(GifFileType* gif, const QString& fileName) {
+    const GifImageDesc& frame = gif->Image;
+    if (frame.Width <= 0 || frame.Height <= 0)
+        ThrowPictureReadError(fileName, kFormat, QStringLiteral("the picture has no pixels"));
+    const qint64 count = qint64(frame.Width) * frame.Height;
+    if (count > kMaxPicturePixels)
+        ThrowPictureReadError(fileName, kFormat,
+                              QStringLiteral("a frame of %1 x %2 pixels is larger than the "
+                                             "viewer holds")
+                                  .arg(frame.Width)
+                                  .arg(frame.Height));
+    // Not zeroed: its pages are taken only as the rows decode.
+    std::unique_ptr<GifPixelType[]> indices(new (std::nothrow) GifPixelType[size_t(count)]);
+    if (!indices)
+        ThrowPictureReadError(fileName, kFormat, QStringLiteral("out of memory"));
+    // Interlaced frames store every 8th row from 0, every 8th from 4, every
+    // 4th from 2, then every 2nd from 1.
+    static constexpr int kStart[] = {0, 4, 2, 1};
+    static constexpr int kStep[] = {8, 8, 4, 2};
+    const int passes = frame.Interlace ? 4 : 1;
+    for (int pass = 0; pass < passes; ++pass) {
+        const int start = frame.Interlace ? kStart[pass] : 0;
+        const int step = frame.Interlace ? kStep[pass] : 1;
+        for (int row = start; row < frame.Height; row += step)
+            if (DGifGetLine(gif, indices.get() + size_t(row) * size_t(frame.Width), frame.Width) ==
+                GIF_ERROR)
+                ThrowPictureReadError(fileName, kFormat, GifReason(gif->Error));
+    }
+    return indices;
+}
+
 // Reads the first frame onto the logical screen; what the frame leaves
-// uncovered and its transparent pixels stay transparent.
+// uncovered and its transparent pixels show white, as transparent parts of
+// every picture do.
 QImage DecodeFirstFrame(GifFileType* gif, const QString& fileName) {
     const auto fail = [&](int error) {
         ThrowPictureReadError(fileName, kFormat, GifReason(error));
@@ -84,35 +126,40 @@ QImage DecodeFirstFrame(GifFileType* gif, const QString& fileName) {
         ThrowPictureReadError(fileName, kFormat, QStringLiteral("the picture has no colour table"));
     const int width = gif->SWidth > 0 ? gif->SWidth : frame.Left + frame.Width;
     const int height = gif->SHeight > 0 ? gif->SHeight : frame.Top + frame.Height;
-    QImage picture = AllocatePicture(width, height, QImage::Format_ARGB32, fileName, kFormat);
-    picture.fill(Qt::transparent);
+    const qint64 covered =
+        qint64(std::clamp(frame.Left + frame.Width, 0, width) - std::clamp(frame.Left, 0, width)) *
+        (std::clamp(frame.Top + frame.Height, 0, height) - std::clamp(frame.Top, 0, height));
+    const qint64 screen = qint64(width) * height;
+    if (screen > kLargeScreenPixels && covered * kLeastCoveredShare < screen)
+        ThrowPictureReadError(fileName, kFormat,
+                              QStringLiteral("its picture covers only %1 x %2 of the %3 x %4 "
+                                             "pixels it declares")
+                                  .arg(frame.Width)
+                                  .arg(frame.Height)
+                                  .arg(width)
+                                  .arg(height));
+    const std::unique_ptr<GifPixelType[]> indices = DecodeFrameIndices(gif, fileName);
 
-    std::vector<QRgb> palette(256, qRgb(0, 0, 0));
+    QImage picture = AllocatePicture(width, height, QImage::Format_BGR888, fileName, kFormat);
+    picture.fill(Qt::white);
+    struct Bgr {
+        unsigned char b, g, r;
+    };
+    std::vector<Bgr> palette(256, Bgr{0, 0, 0});
     for (int i = 0; i < std::min(colours->ColorCount, 256); ++i) {
         const GifColorType& c = colours->Colors[i];
-        palette[size_t(i)] = qRgb(c.Red, c.Green, c.Blue);
+        palette[size_t(i)] = Bgr{c.Blue, c.Green, c.Red};
     }
-    // Interlaced frames store every 8th row from 0, every 8th from 4, every
-    // 4th from 2, then every 2nd from 1.
-    static constexpr int kStart[] = {0, 4, 2, 1};
-    static constexpr int kStep[] = {8, 8, 4, 2};
-    const int passes = frame.Interlace ? 4 : 1;
-    std::vector<GifPixelType> line(size_t(std::max(frame.Width, 0)));
-    for (int pass = 0; pass < passes; ++pass) {
-        const int start = frame.Interlace ? kStart[pass] : 0;
-        const int step = frame.Interlace ? kStep[pass] : 1;
-        for (int row = start; row < frame.Height; row += step) {
-            if (DGifGetLine(gif, line.data(), frame.Width) == GIF_ERROR)
-                fail(gif->Error);
-            const int y = frame.Top + row;
-            if (y < 0 || y >= height)
-                continue;
-            auto* out = reinterpret_cast<QRgb*>(picture.scanLine(y));
-            for (int x = 0; x < frame.Width; ++x) {
-                const int px = frame.Left + x;
-                if (px < width && line[size_t(x)] != transparent)
-                    out[px] = palette[line[size_t(x)]];
-            }
+    for (int row = 0; row < frame.Height; ++row) {
+        const int y = frame.Top + row;
+        if (y < 0 || y >= height)
+            continue;
+        const GifPixelType* in = indices.get() + size_t(row) * size_t(frame.Width);
+        unsigned char* out = picture.scanLine(y);
+        for (int x = 0; x < frame.Width; ++x) {
+            const int px = frame.Left + x;
+            if (px >= 0 && px < width && in[x] != transparent)
+                std::memcpy(out + 3 * px, &palette[in[x]], 3);
         }
     }
     return picture;

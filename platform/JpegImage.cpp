@@ -8,9 +8,11 @@
 #include <csetjmp>
 #include <cstdio>
 #include <memory>
+#include <vector>
 
-#include <jerror.h>
 #include <jpeglib.h>
+// After jpeglib.h: the codes it lists depend on the features jconfig.h names.
+#include <jerror.h>
 
 // libjpeg reports a fatal error by calling error_exit, whose default ends the
 // process. Ours jumps back to the setjmp of the call that was running, which
@@ -23,6 +25,11 @@ namespace {
 
 const QString kFormat = QStringLiteral("JPEG");
 
+// The most memory libjpeg may take for one decode besides the picture: the
+// coefficients of a progressive 256-megapixel picture with colour at half
+// resolution (two bytes each, one and a half a pixel) and its row buffers.
+constexpr long kMaxJpegWorkingMemory = long(kMaxPicturePixels) * 3 + (64L << 20);
+
 struct JpegErrorHandler {
     jpeg_error_mgr mgr;
     std::jmp_buf jump;
@@ -31,15 +38,34 @@ struct JpegErrorHandler {
 
 [[noreturn]] void OnJpegError(j_common_ptr info) {
     auto* handler = reinterpret_cast<JpegErrorHandler*>(info->err);
-    info->err->format_message(info, handler->message);
+    const int code = info->err->msg_code;
+    if (code == JERR_NO_BACKING_STORE || code == JERR_OUT_OF_MEMORY)
+        std::snprintf(handler->message, sizeof handler->message,
+                      "decoding it needs more memory than the viewer allows a picture");
+    else
+        info->err->format_message(info, handler->message);
     std::longjmp(handler->jump, 1);
 }
 
+// The warnings that mean the pixel data itself did not decode: libjpeg goes
+// on with grey or garbage in place of the rest of the picture.
+bool PixelDataFailed(int code) {
+    switch (code) {
+    case JWRN_JPEG_EOF:        // the file ends early
+    case JWRN_HIT_MARKER:      // a marker where the data should go on
+    case JWRN_HUFF_BAD_CODE:   // corrupt Huffman-coded data
+    case JWRN_ARITH_BAD_CODE:  // corrupt arithmetic-coded data
+    case JWRN_MUST_RESYNC:     // a restart marker missing or out of order
+        return true;
+    default: return false;
+    }
+}
+
 void OnJpegMessage(j_common_ptr info, int level) {
-    // Warnings are passed over (stray bytes between markers are common in
-    // camera files), except the one for data that ends early: a cut-off file
-    // is an error, not a picture with a grey lower part.
-    if (level < 0 && info->err->msg_code == JWRN_JPEG_EOF)
+    // Other warnings are passed over (stray bytes between markers are common
+    // in camera files and leave the pixels whole), but a file whose data
+    // breaks off or is corrupt is an error, not a picture of garbage.
+    if (level < 0 && PixelDataFailed(info->err->msg_code))
         OnJpegError(info);
 }
 
@@ -62,6 +88,10 @@ bool ReadHeader(JpegReader& reader, const unsigned char* data, size_t size) {
     if (setjmp(reader.error.jump))
         return false;
     jpeg_create_decompress(&reader.info);
+    // The decoder's own buffers (a progressive file's coefficients above
+    // all) may not grow beyond this; libjpeg refuses the file rather than
+    // take more.
+    reader.info.mem->max_memory_to_use = kMaxJpegWorkingMemory;
     jpeg_mem_src(&reader.info, data, static_cast<unsigned long>(size));
     jpeg_read_header(&reader.info, TRUE);
     const bool cmyk =
@@ -70,39 +100,39 @@ bool ReadHeader(JpegReader& reader, const unsigned char* data, size_t size) {
     return true;
 }
 
-// Decodes every row into `first` (rows `stride` bytes apart), as many bytes
-// a pixel as the output colour space has. Decompression starts only here,
-// once the caller has accepted the size: a progressive file makes libjpeg
-// fill a buffer for the whole picture at the start.
-bool ReadRows(JpegReader& reader, unsigned char* first, qsizetype stride) {
+// Decodes every row: row y into rowFor(y), as many bytes a pixel as the
+// output colour space has, then rowDone(y, row). Decompression starts only
+// here, once the caller has accepted the size: a progressive file makes
+// libjpeg fill a buffer for the whole picture at the start. The callbacks
+// hold nothing that needs destroying when libjpeg jumps out of them.
+template <class RowFor, class RowDone>
+bool ReadRows(JpegReader& reader, const RowFor& rowFor, const RowDone& rowDone) {
     if (setjmp(reader.error.jump))
         return false;
     jpeg_start_decompress(&reader.info);
     while (reader.info.output_scanline < reader.info.output_height) {
-        JSAMPROW row = first + stride * qsizetype(reader.info.output_scanline);
+        const int y = int(reader.info.output_scanline);
+        JSAMPROW row = rowFor(y);
         jpeg_read_scanlines(&reader.info, &row, 1);
+        rowDone(y, row);
     }
     jpeg_finish_decompress(&reader.info);
     return true;
 }
 
-// CMYK rows, as Adobe software writes them inverted, to blue, green, red.
-void CmykToBgr(QImage& cmyk, bool inverted, QImage& bgr) {
-    for (int y = 0; y < cmyk.height(); ++y) {
-        const unsigned char* in = cmyk.constScanLine(y);
-        unsigned char* out = bgr.scanLine(y);
-        for (int x = 0; x < cmyk.width(); ++x, in += 4, out += 3) {
-            int c = in[0], m = in[1], ye = in[2], k = in[3];
-            if (!inverted) {
-                c = 255 - c;
-                m = 255 - m;
-                ye = 255 - ye;
-                k = 255 - k;
-            }
-            out[0] = static_cast<unsigned char>((ye * k + 127) / 255);
-            out[1] = static_cast<unsigned char>((m * k + 127) / 255);
-            out[2] = static_cast<unsigned char>((c * k + 127) / 255);
+// One row of CMYK, as Adobe software writes it inverted, to blue, green, red.
+void CmykRowToBgr(const unsigned char* in, bool inverted, unsigned char* out, int width) {
+    for (int x = 0; x < width; ++x, in += 4, out += 3) {
+        int c = in[0], m = in[1], ye = in[2], k = in[3];
+        if (!inverted) {
+            c = 255 - c;
+            m = 255 - m;
+            ye = 255 - ye;
+            k = 255 - k;
         }
+        out[0] = static_cast<unsigned char>((ye * k + 127) / 255);
+        out[1] = static_cast<unsigned char>((m * k + 127) / 255);
+        out[2] = static_cast<unsigned char>((c * k + 127) / 255);
     }
 }
 
@@ -181,17 +211,23 @@ void TJPEGImage::LoadFromFile(const QString& fileName) {
         ThrowPictureReadError(fileName, kFormat, QString::fromLocal8Bit(reader.error.message));
     const int width = int(reader.info.image_width);  // at most 65500 each
     const int height = int(reader.info.image_height);
-    const bool cmyk = reader.info.out_color_space == JCS_CMYK;
-    QImage rows = AllocatePicture(
-        width, height, cmyk ? QImage::Format_RGBA8888 : QImage::Format_BGR888, fileName, kFormat);
-    if (!ReadRows(reader, rows.bits(), rows.bytesPerLine()))
-        ThrowPictureReadError(fileName, kFormat, QString::fromLocal8Bit(reader.error.message));
-    if (cmyk) {
-        QImage bgr = AllocatePicture(width, height, QImage::Format_BGR888, fileName, kFormat);
-        CmykToBgr(rows, reader.info.saw_Adobe_marker, bgr);
-        rows = std::move(bgr);
+    QImage picture = AllocatePicture(width, height, QImage::Format_BGR888, fileName, kFormat);
+    bool decoded;
+    if (reader.info.out_color_space == JCS_CMYK) {
+        // Each CMYK row is made blue, green, red as it comes, so the picture
+        // takes its own three bytes a pixel and no four-byte copy.
+        std::vector<unsigned char> cmyk(size_t(width) * 4);
+        const bool inverted = reader.info.saw_Adobe_marker;
+        decoded = ReadRows(
+            reader, [&](int) { return cmyk.data(); },
+            [&](int y, JSAMPROW row) { CmykRowToBgr(row, inverted, picture.scanLine(y), width); });
+    } else {
+        decoded = ReadRows(
+            reader, [&](int y) { return picture.scanLine(y); }, [](int, JSAMPROW) {});
     }
-    SetImage(rows);
+    if (!decoded)
+        ThrowPictureReadError(fileName, kFormat, QString::fromLocal8Bit(reader.error.message));
+    SetImage(std::move(picture));
 }
 
 void TJPEGImage::SaveToFile(const QString& fileName) const {

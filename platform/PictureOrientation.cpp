@@ -11,11 +11,13 @@ QImage TurnedRight(const QImage& picture) {
 
 }  // namespace
 
-QImage Upright(const QImage& stored, int orientation) {
+// The picture is taken by value so that a mirror, or no change at all,
+// needs no second copy of a picture held by no one else.
+QImage Upright(QImage stored, int orientation) {
     switch (orientation) {
-    case 2: return stored.mirrored(true, false);
-    case 3: return stored.mirrored(true, true);
-    case 4: return stored.mirrored(false, true);
+    case 2: return std::move(stored).mirrored(true, false);
+    case 3: return std::move(stored).mirrored(true, true);
+    case 4: return std::move(stored).mirrored(false, true);
     case 5: return TurnedRight(stored).mirrored(true, false);
     case 6: return TurnedRight(stored);
     case 7: return TurnedRight(stored).mirrored(false, true);

@@ -8,4 +8,4 @@
 // 6 stored turned left, 7 mirrored along the rising diagonal, 8 stored
 // turned right). 5 to 8 exchange width and height; any other value leaves
 // the picture as stored.
-QImage Upright(const QImage& stored, int orientation);
+QImage Upright(QImage stored, int orientation);

@@ -21,6 +21,11 @@ namespace {
 
 const QString kFormat = QStringLiteral("TIFF");
 
+// The largest single buffer libtiff may take for a file (a strip or tile
+// and the like; the picture itself is ours): a header cannot make it ask for
+// more than a real file of the largest picture needs at once.
+constexpr tmsize_t kMaxTiffAllocation = tmsize_t(512) << 20;
+
 // libtiff works on a TIFF in memory through these procedures: the bytes of
 // the file when reading, a growing byte array when writing.
 struct TiffMemory {
@@ -111,6 +116,7 @@ TiffFile OpenTiff(const QString& fileName, const char* mode, TiffMemory& memory,
     TIFFOpenOptions* options = TIFFOpenOptionsAlloc();
     TIFFOpenOptionsSetErrorHandlerExtR(options, KeepTiffError, &error);
     TIFFOpenOptionsSetWarningHandlerExtR(options, IgnoreTiffWarning, nullptr);
+    TIFFOpenOptionsSetMaxSingleMemAlloc(options, kMaxTiffAllocation);
     TIFF* tiff =
         TIFFClientOpenExt(fileName.toLocal8Bit().constData(), mode, &memory, ReadTiff, WriteTiff,
                           SeekTiff, CloseTiff, SizeOfTiff, MapTiff, UnmapTiff, options);
@@ -120,6 +126,17 @@ TiffFile OpenTiff(const QString& fileName, const char* mode, TiffMemory& memory,
 
 QString ReasonOr(const QString& kept, const char* fallback) {
     return kept.isEmpty() ? QString::fromLatin1(fallback) : kept;
+}
+
+// The most samples a pixel may have. Beyond its colours and alpha the viewer
+// shows none, but picture programs store spot colours and masks as further
+// samples: 56 channels at most (Photoshop's limit). More is no picture.
+constexpr uint16_t kMaxSamplesPerPixel = 56;
+
+bool HasShowableSamples(TIFF* tiff) {
+    uint16_t samples = 0;
+    TIFFGetFieldDefaulted(tiff, TIFFTAG_SAMPLESPERPIXEL, &samples);
+    return samples <= kMaxSamplesPerPixel;
 }
 
 // libtiff 4.5's RGBA reader misplaces the pixels of 16-bit grey pictures in
@@ -217,6 +234,9 @@ void TWICImage::LoadFromFile(const QString& fileName) {
     char refusal[1024] = "";
     if (!TIFFRGBAImageOK(tiff.get(), refusal))
         ThrowPictureReadError(fileName, kFormat, QString::fromLocal8Bit(refusal));
+    if (!HasShowableSamples(tiff.get()))
+        ThrowPictureReadError(fileName, kFormat,
+                              QStringLiteral("its pixels have more samples than any picture has"));
     uint32_t width = 0, height = 0;
     TIFFGetField(tiff.get(), TIFFTAG_IMAGEWIDTH, &width);
     TIFFGetField(tiff.get(), TIFFTAG_IMAGELENGTH, &height);
@@ -227,7 +247,7 @@ void TWICImage::LoadFromFile(const QString& fileName) {
         if (!ReadTiledWideGrey(tiff.get(), picture))
             ThrowPictureReadError(fileName, kFormat,
                                   ReasonOr(error, "the picture data is damaged"));
-        SetImage(Upright(picture, TiffOrientation(tiff.get())));
+        SetImage(Upright(std::move(picture), TiffOrientation(tiff.get())));
         return;
     }
     // libtiff delivers each pixel as a 32-bit word with red in the low byte
@@ -247,7 +267,7 @@ void TWICImage::LoadFromFile(const QString& fileName) {
         ThrowPictureReadError(fileName, kFormat, ReasonOr(error, "the picture data is damaged"));
     if (!kLittleEndian)
         picture = std::move(picture).rgbSwapped();
-    SetImage(Upright(picture, TiffOrientation(tiff.get())));
+    SetImage(Upright(std::move(picture), TiffOrientation(tiff.get())));
 }
 
 void TWICImage::SaveToFile(const QString& fileName) const {

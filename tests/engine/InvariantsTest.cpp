@@ -140,8 +140,10 @@ TEST_F(Invariants, QuarterTurnsAndMirrorsComposeAsTheirGeometrySays) {
         SCOPED_TRACE(testing::Message() << w << "x" << h);
         auto original = NoisePicture(w, h, unsigned(w + h));
         const std::vector<unsigned char> bytes = PixelBytes(*original);
-        auto turned = [&](std::initializer_list<int> turns, bool inPlace) {
-            auto pic = NoisePicture(w, h, unsigned(w + h));
+        // The sides are captured by copy: clang 14 cannot capture structured
+        // bindings.
+        auto turned = [&, width = w, height = h](std::initializer_list<int> turns, bool inPlace) {
+            auto pic = NoisePicture(width, height, unsigned(width + height));
             for (int type : turns) {
                 if (inPlace) {
                     Rotate90(pic.get(), pic.get(), type);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 TEST(Bitmap, RowsAreThreeBytesAPixelBlueGreenRedAndFourByteAligned) {
     TBitmap bmp;
     bmp.SetPixelFormat(pf24bit);
@@ -57,6 +59,31 @@ TEST(Bitmap, AssignCopiesPixelsDeeply) {
     EXPECT_EQ(b.ScanLine(0)[0], 6);
     a.ScanLine(0)[0] = 7;
     EXPECT_EQ(b.ScanLine(0)[0], 6);
+}
+
+// A picture with alpha handed over is shown over white in its own memory;
+// one held elsewhere too goes through the painter. Both give the same bytes
+// for every alpha, colour and 32-bit format.
+TEST(Bitmap, TransparencyOverWhiteInPlaceEqualsThePainter) {
+    for (const QImage::Format format :
+         {QImage::Format_ARGB32, QImage::Format_RGBA8888, QImage::Format_ARGB32_Premultiplied,
+          QImage::Format_RGBA8888_Premultiplied}) {
+        SCOPED_TRACE(int(format));
+        QImage picture(256, 6, QImage::Format_ARGB32);
+        for (int y = 0; y < picture.height(); ++y)
+            for (int alpha = 0; alpha < 256; ++alpha)
+                picture.setPixel(alpha, y,
+                                 qRgba(y * 51, 255 - y * 37, (alpha * 7 + y) % 256, alpha));
+        picture = picture.convertToFormat(format);
+        TBitmap painted, inPlace;
+        painted.SetImage(picture);  // shared with `picture`: the painter
+        QImage handedOver = picture.copy();
+        inPlace.SetImage(std::move(handedOver));
+        ASSERT_EQ(inPlace.Width(), 256);
+        for (int y = 0; y < picture.height(); ++y)
+            ASSERT_EQ(std::memcmp(inPlace.ScanLine(y), painted.ScanLine(y), 3 * 256), 0)
+                << "row " << y;
+    }
 }
 
 TEST(Bitmap, TransparencyIsShownOverWhite) {

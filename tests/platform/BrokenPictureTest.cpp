@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <sys/resource.h>
+
 #include <gtest/gtest.h>
 #include <png.h>
 #include <tiffio.h>
@@ -145,5 +147,118 @@ TEST(BrokenPictures, AFolderNamedLikeAPictureAndAMissingFileRaise) {
         ASSERT_TRUE(QDir().mkdir(folder));
         ExpectCleanFailure(format, folder);
         ExpectCleanFailure(format, dir.filePath(QStringLiteral("missing") + ExtensionOf(format)));
+    }
+}
+
+namespace {
+
+// The most this process has had resident so far.
+long PeakResidentMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024;
+}
+
+}  // namespace
+
+// Small files that once opened as pictures of garbage, took gigabytes before
+// their error or overflowed a size (tests/data/README.md): each ends in the
+// error, having taken little memory, since nothing in them decodes.
+TEST(BrokenPictures, DamagedFilesFailEarlyWithTheDecodeError) {
+    const struct {
+        const char* file;
+        Format format;
+    } files[] = {
+        {"row_bytes_overflow.bmp", Format::Bmp}, {"header13.bmp", Format::Bmp},
+        {"header45.bmp", Format::Bmp},           {"samples32513.tif", Format::Tiff},
+        {"gif16384.gif", Format::Gif},           {"corrupt16384.jpg", Format::Jpeg},
+        {"progressive16384.jpg", Format::Jpeg},  {"slow40496x3840.jpg", Format::Jpeg},
+    };
+    for (const auto& damaged : files) {
+        SCOPED_TRACE(damaged.file);
+        const long before = PeakResidentMegabytes();
+        ExpectCleanFailure(damaged.format, QStringLiteral(GS_TEST_DATA_DIR "/") + damaged.file);
+        // Far below the 800 MB and more these files took (the allowance
+        // covers the sanitizers' bookkeeping of a picture allocated, unused).
+        EXPECT_LT(PeakResidentMegabytes() - before, 256);
+    }
+}
+
+// A progressive JPEG keeps every coefficient of the picture while its scans
+// come in; a header asking for more of that than a picture may take is
+// refused before the decoder takes it.
+TEST(BrokenPictures, JpegWhoseDecoderWouldNeedTooMuchMemoryIsRefused) {
+    QByteArray bytes = JpegSample(JpegKind::Colour, true);
+    const qsizetype sof = bytes.indexOf(QByteArray("\xFF\xC2", 2));
+    ASSERT_GE(sof, 0);
+    bytes[sof + 5] = char(16000 >> 8);
+    bytes[sof + 6] = char(16000 & 0xFF);
+    bytes[sof + 7] = char(16000 >> 8);
+    bytes[sof + 8] = char(16000 & 0xFF);  // 16000 x 16000
+    bytes[sof + 11] = char(0x11);         // colour at full resolution: 6 bytes a pixel
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("large.jpg"));
+    WriteBytes(path, bytes);
+    TJPEGImage picture;
+    try {
+        picture.LoadFromFile(path);
+        ADD_FAILURE() << "no exception";
+    } catch (const Exception& e) {
+        EXPECT_TRUE(e.Message().contains(QStringLiteral("memory"))) << e.Message().toStdString();
+    }
+}
+
+namespace {
+
+// An uncompressed 8-bit TIFF of 4 x 2 pixels with `samples` samples a pixel
+// under `photometric`, `extra` of them declared extra samples.
+QByteArray TiffWithSamples(const QString& path, int photometric, int samples, int extra) {
+    TIFF* tiff = TIFFOpen(path.toLocal8Bit().constData(), "w");
+    if (tiff == nullptr)
+        return QByteArray();
+    TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, 4);
+    TIFFSetField(tiff, TIFFTAG_IMAGELENGTH, 2);
+    TIFFSetField(tiff, TIFFTAG_BITSPERSAMPLE, 8);
+    TIFFSetField(tiff, TIFFTAG_SAMPLESPERPIXEL, samples);
+    TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC, photometric);
+    TIFFSetField(tiff, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
+    if (extra > 0) {
+        std::vector<uint16_t> types(size_t(extra), EXTRASAMPLE_UNSPECIFIED);
+        TIFFSetField(tiff, TIFFTAG_EXTRASAMPLES, extra, types.data());
+    }
+    std::vector<unsigned char> row(size_t(4 * samples), 200);
+    for (uint32_t y = 0; y < 2; ++y)
+        TIFFWriteScanline(tiff, row.data(), y, 0);
+    TIFFClose(tiff);
+    return ReadBytes(path);
+}
+
+}  // namespace
+
+// Samples beyond a pixel's colours and alpha are passed over, up to the
+// most channels a picture program stores; a pixel of more samples is no
+// picture.
+TEST(BrokenPictures, TiffWithMoreSamplesThanAnyPictureIsRefused) {
+    const struct {
+        int photometric, samples, extra;
+        bool shown;
+    } cases[] = {
+        {PHOTOMETRIC_MINISBLACK, 2, 0, true}, {PHOTOMETRIC_MINISBLACK, 56, 0, true},
+        {PHOTOMETRIC_RGB, 56, 53, true},      {PHOTOMETRIC_MINISBLACK, 57, 0, false},
+        {PHOTOMETRIC_RGB, 57, 54, false},
+    };
+    QTemporaryDir dir;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "photometric " << c.photometric << ", " << c.samples
+                                        << " samples, " << c.extra << " extra");
+        const QString path = dir.filePath(QStringLiteral("samples.tif"));
+        ASSERT_FALSE(TiffWithSamples(path, c.photometric, c.samples, c.extra).isEmpty());
+        if (c.shown) {
+            TWICImage picture;
+            EXPECT_NO_THROW(picture.LoadFromFile(path));
+            EXPECT_EQ(picture.Width(), 4);
+        } else {
+            ExpectCleanFailure(Format::Tiff, path);
+        }
     }
 }
