@@ -126,6 +126,19 @@ template <class V> ENGINE_INLINE V PolynomialWeight(int mode, int n, V x) {
     return zero;
 }
 
+// PolynomialWeight for the cell l (0 to n - 1) of a window that starts at
+// the cell n / 2 - 1 left of (or above) a point that is never negative. For
+// the 4 x 4 cubic convolution the inner two cells then lie at distances 0 to
+// 1 and the outer two at 1 to 2 (rounding may reach either end, never
+// beyond), so each cell needs one piece of the kernel, not both and a
+// choice: where the pieces meet they agree.
+template <int Mode, int N, class V> ENGINE_INLINE V PlacedWeight(int l, V x) {
+    if constexpr (Mode == 2 && N == 4)
+        return l == 1 || l == 2 ? CubicNear(x) : CubicFar(x);
+    else
+        return PolynomialWeight(Mode, N, x);
+}
+
 ENGINE_INLINE double KernelWeight(int mode, int n, double x) {
     switch (mode) {
     case 3: return LanczosEntry(Lanczos2Table, static_cast<int>(x * 100.0));

@@ -119,14 +119,8 @@ template <int Mode, int N> ENGINE_INLINE Double4 GroupWeight(Int4 first, int l, 
     if constexpr (Mode == 3 || Mode == 4) {
         return TableEntries(Mode == 3 ? Lanczos2Table : Lanczos3Table,
                             __builtin_convertvector(x * 100.0, Int4));
-    } else if constexpr (Mode == 2 && N == 4) {
-        // The points are never negative, so the inner two cells lie at
-        // distances 0 to 1 and the outer two at 1 to 2 (rounding may reach
-        // either end, never beyond). Each cell then needs one piece of the
-        // kernel, not both and a choice: where the pieces meet they agree.
-        return l == 1 || l == 2 ? CubicNear(x) : CubicFar(x);
     } else {
-        return PolynomialWeight(Mode, N, x);
+        return PlacedWeight<Mode, N>(l, x);
     }
 }
 

@@ -74,9 +74,9 @@ ENGINE_INLINE Double8 Abs(Double8 v) {
     return Double8(_mm512_abs_pd(__m512d(v)));
 }
 
-// The kernel weight of the cells at the given positions for the coordinates
-// s, lane by lane as KernelWeight of |cell - s|.
-template <int Mode, int N> ENGINE_INLINE Double8 WeightOf(Int8 cell, Double8 s) {
+// The kernel weight of the cells at the given positions, cell l of their
+// windows, for the coordinates s, lane by lane as KernelWeight of |cell - s|.
+template <int Mode, int N> ENGINE_INLINE Double8 WeightOf(Int8 cell, int l, Double8 s) {
     const Double8 x = Abs(ToDoubles(cell) - s);
     if constexpr (Mode == 3 || Mode == 4) {
         const auto& table = Mode == 3 ? Lanczos2Table : Lanczos3Table;
@@ -86,7 +86,7 @@ template <int Mode, int N> ENGINE_INLINE Double8 WeightOf(Int8 cell, Double8 s) 
         return Double8(
             _mm512_mask_i32gather_pd(_mm512_setzero_pd(), inside, index, table.data(), 8));
     } else {
-        return PolynomialWeight(Mode, N, x);
+        return PlacedWeight<Mode, N>(l, x);
     }
 }
 
@@ -221,8 +221,8 @@ void WideTile(const Pass& p, const ColourShift& shift, const TileScratch& t,
             Double8 wx[N], wy[N];
 #pragma GCC unroll 6
             for (int l = 0; l < N; ++l) {
-                wx[l] = WeightOf<Mode, N>(firstX + l, sx);
-                wy[l] = WeightOf<Mode, N>(firstY + l, sy);
+                wx[l] = WeightOf<Mode, N>(firstX + l, l, sx);
+                wy[l] = WeightOf<Mode, N>(firstY + l, l, sy);
             }
             const Int8 cell0 = (firstY - int(a.y0)) * width + (firstX - int(a.x0));
             Sums s;
