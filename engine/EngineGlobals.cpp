@@ -1,6 +1,6 @@
 #include "EngineGlobals.h"
 
-#include "PictureStatistics.h"
+#include "Colour.h"
 
 // Start values: InitEngineGlobals. Until it runs every global here is zero or
 // empty, and bmp0 is null.
@@ -39,9 +39,7 @@ void InitEngineGlobals() {
     Edge.clear();
     CoefY = CoefU = CoefV = CoefE = 0.0;
     // Statistics still being computed for an earlier picture are dropped.
-    DropPendingAve();
-    AveY = AveU = AveV = 0.0;
-    SigmaY = SigmaU = SigmaV = 0.0;
+    InitAve();
 }
 
 void FreeEngineGlobals() {
