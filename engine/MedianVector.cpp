@@ -35,7 +35,9 @@ template <int N> struct KeyRow {
     std::vector<Key> keys;
 
     void Fill(const unsigned char* row, int dstW) {
-        keys.assign(size_t(dstW + 2 * (N / 2) + Lanes), Key{0});
+        // Every entry but the tail is written below; the tail, zeroed when the
+        // row is first sized, stays zero (the width is that of the pass).
+        keys.resize(size_t(dstW + 2 * (N / 2) + Lanes));
         Key* out = keys.data() + N / 2;
         for (int x = -(N / 2); x < dstW + N / 2; ++x) {
             const unsigned char* px = row + 3 * ClampIndex(x, dstW - 1);
