@@ -3,6 +3,7 @@
 #include "Unit2.h"
 
 #include "SysUtils.h"
+#include "ViewLimits.h"
 
 #include <algorithm>
 
@@ -36,15 +37,7 @@ void NumIncDec(int step) {
 }
 
 void DltIncDec(double step) {
-    // Steps of a hundredth add up with rounding errors: a sum that misses a
-    // limit by less than 0.001 is kept as it is, not pulled to the limit.
-    const double sum = Form2Step + step;
-    if (sum < MinDlt - 0.001)
-        Form2Step = MinDlt;
-    else if (sum > MaxDlt + 0.001)
-        Form2Step = MaxDlt;
-    else
-        Form2Step = sum;
+    Form2Step = HoldNearLimits(Form2Step + step, MinDlt, MaxDlt);
     Form2->Edit_R2->SetText(Form2StepText());
 }
 

@@ -23,10 +23,14 @@ double WrapDegree(double degree) {
     return degree;
 }
 
+double HoldNearLimits(double value, double lower, double upper) {
+    if (value < lower - DegreeTolerance)
+        return lower;
+    if (value > upper + DegreeTolerance)
+        return upper;
+    return value;
+}
+
 double LimitDltDegree(double step) {
-    if (step < MinDltDegree - DegreeTolerance)
-        return MinDltDegree;
-    if (step > MaxDltDegree + DegreeTolerance)
-        return MaxDltDegree;
-    return step;
+    return HoldNearLimits(step, MinDltDegree, MaxDltDegree);
 }

@@ -26,6 +26,10 @@ double HoldToLimits(double value, double lower, double upper);
 // turn: 360.00 shows as 0.00, -15 as 345. At most one correction is made.
 double WrapDegree(double degree);
 
+// Held to lower .. upper, but a value less than a thousandth of a degree
+// outside stays as it is: sums of stepped hundredths drift by far less.
+double HoldNearLimits(double value, double lower, double upper);
+
 // The angle step is held to 0 .. 90, but a value less than a thousandth of a
 // degree outside stays as it is (it rounds to the limit on display anyway).
 double LimitDltDegree(double step);
