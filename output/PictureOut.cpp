@@ -2,13 +2,13 @@
 // clipboard.
 #include "Unit2.h"
 
+#include "ConfirmBox.h"
 #include "SDIMAIN.h"
 #include "SourceType.h"
 
 #include "Clipboard.h"
 #include "GifImage.h"
 #include "JpegImage.h"
-#include "MessageBox.h"
 #include "PngImage.h"
 #include "SysUtils.h"
 #include "WicImage.h"
@@ -50,8 +50,7 @@ void ImgOut(const QString& file) {
     }
     const SourceType type = SourceTypeOfExtension(file);
     if (type == NoSourceType) {
-        MessageBoxW(SDIAppForm, QStringLiteral("保存画像がbmp,jpg,tif,gif,pngではありません。"),
-                    QStringLiteral("確認"), MB_OK);
+        Confirm(QStringLiteral("保存画像がbmp,jpg,tif,gif,pngではありません。"));
         return;
     }
     // The writer holds the picture as a value of its own, shared with Image1
