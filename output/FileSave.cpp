@@ -86,9 +86,6 @@ int WritePictures(const SaveTarget& t) {
         Form2Set();
         ImgDisp(-1, t.series ? RenderCaller::FileSaveSeries : RenderCaller::FileSaveOne);
         ImgOut(OutFile);
-        // Image1 holds the output frame itself; letting it go now lets the
-        // next render write into that frame instead of taking another.
-        SDIAppForm->Image1->Picture()->Assign(nullptr);
         ++written;
     }
     return written;

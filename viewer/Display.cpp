@@ -29,6 +29,9 @@ namespace {
 
 TStopwatch sw;
 
+// Image1 holds an output render's frame itself, not a copy of it.
+bool imageSharesFrame = false;
+
 // An output frame keeps its sides unless the output angle lies nearer to 90
 // or 270 degrees than to 0, 180 or 360; the diagonals 45 and 225 keep them,
 // 135 and 315 exchange them.
@@ -223,17 +226,23 @@ void ImgDisp(int dispMode, RenderCaller caller) {
     FitFrame(display, screenW, screenH);
     DebugPrint(caller);
 
+    // An output frame (up to 300 MB) goes to Image1 without a copy, for the
+    // output task to write. The next render lets it go first, so that it
+    // writes into that frame instead of forcing a copy of it; the view takes
+    // a copy, so that a redraw writes into frames that nothing else holds.
+    if (imageSharesFrame) {
+        form->Image1->Picture()->Assign(nullptr);
+        imageSharesFrame = false;
+    }
     const TBitmap* result = RunPasses();
     ResizeWindow(form);
     form->Image1->SetSize(xsizeI, ysizeI);
-    // An output frame (up to 300 MB) goes to Image1 without a copy, for the
-    // output task to write; a series lets it go after each write, so that its
-    // next render reuses the frame. The view takes a copy, so that the next
-    // redraw writes into frames that nothing else holds.
-    if (display)
+    if (display) {
         form->Image1->Picture()->Assign(result);
-    else
+    } else {
         form->Image1->Picture()->Share(result);
+        imageSharesFrame = true;
+    }
 
     form->Edit_ZC->SetText(ZoomText(ratio));
     form->Edit_W->SetText(IntToStr(xsizeI));
