@@ -97,7 +97,8 @@ static int NextMatch(TSearchRec& rec, int errorAtEnd) {
         // A name that is not valid UTF-8 comes back from the text with its
         // bad bytes replaced, and the replaced name opens nothing: such an
         // entry is not reported, so that every name listed can be opened.
-        if (QFile::encodeName(name) != entry->d_name)
+        // Only a name holding a replacement character can be such a one.
+        if (name.contains(QChar::ReplacementCharacter) && QFile::encodeName(name) != entry->d_name)
             continue;
         if (!state.everyName && !state.mask.match(name).hasMatch())
             continue;
