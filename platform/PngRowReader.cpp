@@ -56,7 +56,6 @@ bool ReadInfo(PngReader& reader, bool& alpha, int& passes) {
     if ((colourType & PNG_COLOR_MASK_COLOR) == 0)
         png_set_gray_to_rgb(reader.png);
     png_set_scale_16(reader.png);
-    png_set_alpha_mode_fixed(reader.png, PNG_ALPHA_PNG, PNG_DEFAULT_sRGB);
     // Blue first in memory: BGR for Format_BGR888, BGRA for a little-endian
     // Format_ARGB32 (ARGB on a big-endian machine).
     if (!alpha || Q_BYTE_ORDER == Q_LITTLE_ENDIAN)
