@@ -16,13 +16,6 @@ namespace {
 
 const QString kFormat = QStringLiteral("BMP");
 
-uint32_t LittleEndian(const unsigned char* p, int size) {
-    uint32_t value = 0;
-    for (int i = size - 1; i >= 0; --i)
-        value = value << 8 | p[i];
-    return value;
-}
-
 // Qt's reader fills the rows a cut-off file lacks with black and reports
 // success; an uncompressed file must hold every row its header declares.
 bool EndsBeforeItsLastRow(const unsigned char* data, size_t size) {

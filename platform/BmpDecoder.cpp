@@ -17,13 +17,6 @@ enum : uint32_t { kRgb = 0, kRle8 = 1, kRle4 = 2, kBitFields = 3, kAlphaBitField
 constexpr size_t kFileHeaderSize = 14;
 constexpr size_t kOs2HeaderSize = 12;
 
-uint32_t LittleEndian(const unsigned char* p, int size) {
-    uint32_t value = 0;
-    for (int i = size - 1; i >= 0; --i)
-        value = value << 8 | p[i];
-    return value;
-}
-
 // One colour channel of a 16- or 32-bit pixel, as its bit mask gives it.
 struct Channel {
     uint32_t mask = 0;
@@ -197,9 +190,11 @@ QRgb PaletteColour(const Layout& layout, unsigned index) {
     return index < layout.palette.size() ? layout.palette[index] : qRgb(0, 0, 0);
 }
 
-QRgb* PictureRow(QImage& picture, const Layout& layout, int64_t storedRow) {
+// The picture's row that holds the file's row storedRow; bits and stride are
+// the picture's, taken once (QImage::scanLine checks for sharing each time).
+QRgb* PictureRow(uchar* bits, qsizetype stride, const Layout& layout, int64_t storedRow) {
     const int64_t y = layout.topDown ? storedRow : layout.height - 1 - storedRow;
-    return reinterpret_cast<QRgb*>(picture.scanLine(int(y)));
+    return reinterpret_cast<QRgb*>(bits + y * stride);
 }
 
 // Uncompressed rows, padded to four bytes, of 16-bit pixels or palette
@@ -209,9 +204,11 @@ void ReadRows(const unsigned char* data, size_t size, const Layout& layout, QIma
     const int64_t rowBytes = (layout.width * layout.bits + 31) / 32 * 4;
     if (int64_t(size - std::min(size, layout.pixelsAt)) / rowBytes < layout.height)
         Refuse(fileName, "the file ends before the last row of pixels");
+    uchar* const bits = picture.bits();
+    const qsizetype stride = picture.bytesPerLine();
     for (int64_t r = 0; r < layout.height; ++r) {
         const unsigned char* in = data + layout.pixelsAt + size_t(r * rowBytes);
-        QRgb* out = PictureRow(picture, layout, r);
+        QRgb* out = PictureRow(bits, stride, layout, r);
         for (int64_t x = 0; x < layout.width; ++x) {
             if (layout.bits == 32) {
                 const uint32_t pixel = LittleEndian(in + 4 * x, 4);
@@ -242,9 +239,11 @@ bool ReadRuns(const unsigned char* data, size_t size, const Layout& layout, QIma
     const unsigned char* const end = data + size;
     const bool four = layout.bits == 4;
     int64_t x = 0, row = 0;
+    uchar* const bits = picture.bits();
+    const qsizetype stride = picture.bytesPerLine();
     auto put = [&](unsigned index) {
         if (x < layout.width && row < layout.height)
-            PictureRow(picture, layout, row)[x] = PaletteColour(layout, index);
+            PictureRow(bits, stride, layout, row)[x] = PaletteColour(layout, index);
         ++x;
     };
     while (row < layout.height) {

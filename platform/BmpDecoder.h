@@ -5,7 +5,17 @@
 #include <QString>
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
+
+// The number of size bytes at p, least significant first, as BMP headers
+// store them.
+inline uint32_t LittleEndian(const unsigned char* p, int size) {
+    uint32_t value = 0;
+    for (int i = size - 1; i >= 0; --i)
+        value = value << 8 | p[i];
+    return value;
+}
 
 // Decodes the BMP when it has one of these layouts, and gives nothing for
 // any other:
