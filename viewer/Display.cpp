@@ -151,11 +151,14 @@ const TBitmap* RunPasses() {
         ImgCnv(number, source, destination, fltdeg, XSIZE0, YSIZE0, xsizeI, ysizeI);
     };
     pass(1, bmp0, work);
-    for (int i = 0; i < AveNum; ++i) {
-        pass(2, work, result);
-        std::swap(work, result);
+    // Without a smoothing filter pass 2 would only copy the frame, as would
+    // pass 3 without sharpening.
+    if (!PassKeepsFrame(2, XSIZE0, YSIZE0)) {
+        for (int i = 0; i < AveNum; ++i) {
+            pass(2, work, result);
+            std::swap(work, result);
+        }
     }
-    // Without sharpening pass 3 would only copy the frame.
     if (!PassKeepsFrame(3, XSIZE0, YSIZE0)) {
         pass(3, work, result);
         std::swap(work, result);
