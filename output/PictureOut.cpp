@@ -10,7 +10,6 @@
 #include "GifImage.h"
 #include "JpegImage.h"
 #include "PngImage.h"
-#include "SysUtils.h"
 #include "WicImage.h"
 
 #include <memory>
@@ -44,11 +43,11 @@ std::unique_ptr<TBitmap> FormatWriter(SourceType type) {
 
 void ImgOut(const QString& file) {
     const TBitmap* rendered = SDIAppForm->Image1->Picture()->Bitmap();
-    if (CompareIC(file, ClipBoardName) == 0) {
+    const SourceType type = SourceTypeOfName(file);
+    if (type == SrcClipboard) {
         Clipboard()->Assign(rendered);
         return;
     }
-    const SourceType type = SourceTypeOfExtension(file);
     if (type == NoSourceType) {
         Confirm(QStringLiteral("保存画像がbmp,jpg,tif,gif,pngではありません。"));
         return;

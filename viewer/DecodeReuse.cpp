@@ -1,16 +1,14 @@
 #include "DecodeReuse.h"
 
+#include "PictureFile.h"
 #include "PictureInput.h"
 #include "SDIMAIN.h"
 #include "SourceType.h"
-#include "SysUtils.h"
 
 #include <QByteArray>
-#include <QFile>
 #include <QFileInfo>
 
 #include <memory>
-#include <new>
 #include <optional>
 #include <thread>
 
@@ -19,17 +17,9 @@ namespace {
 // The whole of a plain file, or nothing when it is no plain file (a pipe
 // would never end) or cannot be read.
 std::optional<QByteArray> FileBytes(const QString& path) {
-    if (!QFileInfo(path).isFile())
-        return std::nullopt;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
     try {
-        QByteArray bytes = file.readAll();
-        if (file.error() != QFileDevice::NoError)
-            return std::nullopt;
-        return bytes;
-    } catch (const std::bad_alloc&) {
+        return PictureFileBytes(path, QString()).Bytes();
+    } catch (const Exception&) {
         return std::nullopt;
     }
 }
@@ -86,9 +76,8 @@ bool TakeWarmUp(const QString& path) {
 
 void DecodeAhead(const QString& path) {
     ForgetDecodeAhead();
-    const int srcType =
-        CompareIC(path, ClipBoardName) == 0 ? int(NoSourceType) : int(SourceTypeOfExtension(path));
-    if (srcType == NoSourceType)
+    const int srcType = SourceTypeOfName(path);
+    if (srcType == NoSourceType || srcType == SrcClipboard)
         return;
     ahead = std::make_unique<Ahead>();
     ahead->path = path;
@@ -116,7 +105,7 @@ void ForgetDecodeAhead() {
 
 void BeginWarmUpDecode(const QString& path) {
     warmUp.reset();
-    if (CompareIC(path, ClipBoardName) == 0)
+    if (SourceTypeOfName(path) == SrcClipboard)
         return;
     if (std::optional<QByteArray> bytes = FileBytes(path))
         warmUp = WarmUp{path, std::move(*bytes), 0};

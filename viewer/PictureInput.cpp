@@ -96,8 +96,7 @@ void CnvToBmp(int srcType, const QString& path) {
 }
 
 void ImgGetSub(int loadMode, const QString& path) {
-    const int srcType =
-        CompareIC(path, ClipBoardName) == 0 ? int(SrcClipboard) : int(SourceTypeOfExtension(path));
+    const int srcType = SourceTypeOfName(path);
     if (srcType == NoSourceType) {
         Confirm(QStringLiteral("入力画像がbmp,jpg,tif,gif,pngではありません。"));
         return;

@@ -20,6 +20,10 @@ SourceType SourceTypeOfExtension(const QString& fileName) {
     return NoSourceType;
 }
 
+SourceType SourceTypeOfName(const QString& name) {
+    return CompareIC(name, ClipBoardName) == 0 ? SrcClipboard : SourceTypeOfExtension(name);
+}
+
 QString ExtensionOfSourceType(SourceType type) {
     for (const auto& row : kExtensions)
         if (row.type == type)

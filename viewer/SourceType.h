@@ -19,6 +19,9 @@ inline const QString ClipBoardName = QStringLiteral("ClipBoard");
 // The picture type that the extension of fileName names (".bmp", ".jpg",
 // ".tif", ".gif" or ".png", letter case ignored), or NoSourceType.
 SourceType SourceTypeOfExtension(const QString& fileName);
+// SrcClipboard for the pseudo name ClipBoardName (letter case ignored),
+// otherwise the type of its extension.
+SourceType SourceTypeOfName(const QString& name);
 // The extension of a picture file type, as ".png"; "" for the clipboard and
 // NoSourceType.
 QString ExtensionOfSourceType(SourceType type);
