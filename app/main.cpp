@@ -35,8 +35,8 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     // A picture named on the command line decodes while the window is built.
     // (After the application: the first thread to use Qt is its main thread.)
-    if (argc == 2)
-        DecodeAhead(QString::fromLocal8Bit(argv[1]));
+    if (const QStringList arguments = QCoreApplication::arguments().mid(1); arguments.size() == 1)
+        DecodeAhead(arguments.first());
     QApplication::setApplicationName(QStringLiteral("GlimmoraSpin"));
     // Lets the desktop match the window to the installed entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("glimmoraspin"));
