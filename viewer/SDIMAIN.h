@@ -9,7 +9,8 @@
 //   MainWindowWiring.cpp  the one table that binds every event to its handler
 //   MainGlobals.cpp       the unit's globals and InitMainGlobals, their start values
 //   ModeSettings.cpp      SpanSet, HokanModeSet, HokanSet, EdgeSet, AveSet, AveNumSet
-//   PictureInput.cpp      open, drop, clipboard in, ImgGetSub, CnvToBmp, the warm-up dialog
+//   PictureInput.cpp      open, drop, clipboard in, command line, ImgGetSub, CnvToBmp,
+//                         the warm-up dialog
 //   SourceType.cpp        the source type of a file name or the clipboard
 //   JpgOrientation.cpp    GetJpgDir, the Exif orientation of a JPEG file
 //   FolderListing.cpp     FileGet, FileSearch: the picture's place in its folder
@@ -23,8 +24,6 @@
 //   RenderCaller.h        the names of the handlers that ask ImgDisp for a render
 //   SelScreen.cpp         the monitor a render sizes its frame for
 //   DebugLog.cpp          DebugOpen, DebugPrint (switched off)
-//   PictureInput.cpp      loading a picture: open, drop, clipboard, command line
-//   FolderListing.cpp     FileGet, FileSearch: the place in the folder
 //   FolderStepping.cpp    previous, next, deleting
 //   SlideShow.cpp         the slide show and its refusals
 //   ABOUT.h / ABOUT.cpp   the version box
