@@ -9,6 +9,7 @@
 // comparison script bench/output_vs_pillow.py hands the same file to Pillow),
 // or else is made here: smooth colour gradients with a little noise, like a
 // photograph.
+#include "BenchStats.h"
 #include "SDIMAIN.h"
 #include "Unit2.h"
 
@@ -45,21 +46,6 @@ void MakePicture(TBitmap* bitmap) {
                 std::clamp(((x / 7 + y / 5) & 255) / 2 + 64 + jitter, 0, 255));
         }
     }
-}
-
-// Resident memory of this process in kB: now (VmRSS) or at its peak (VmHWM).
-long StatusKb(const char* field) {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind(field, 0) == 0)
-            return std::stol(line.substr(line.find(':') + 1));
-    return -1;
-}
-
-// Starts a new peak: the kernel sets VmHWM back to VmRSS.
-void ResetPeak() {
-    std::ofstream("/proc/self/clear_refs") << "5";
 }
 
 void ImgOutWrite(benchmark::State& state, const char* extension) {

@@ -10,6 +10,7 @@
 // output frame, 10000 x 10000 (the picture then takes 10000 x 6666 of it),
 // reporting the peak memory the task adds to the source and the view; the
 // count must not change it.
+#include "BenchStats.h"
 #include "DesktopBench.h"
 #include "DialogScript.h"
 #include "MessageBox.h"
@@ -58,24 +59,6 @@ struct ShownPicture {
     std::unique_ptr<TForm2> dialog;
 };
 
-// Kilobytes of /proc/self/status's line key ("VmHWM:", "VmRSS:").
-long StatusKb(const std::string& key) {
-    std::ifstream status("/proc/self/status");
-    std::string word;
-    while (status >> word)
-        if (word == key) {
-            long kb = 0;
-            status >> kb;
-            return kb;
-        }
-    return 0;
-}
-
-// Starts the peak resident size afresh from the present one.
-void ResetPeak() {
-    std::ofstream("/proc/self/clear_refs") << "5";
-}
-
 // One save task, its dialogs answered: the settings confirmed (with the
 // specified size when given), then the name in the save dialog.
 void Save(int mode, const QString& path, int filterIndex, int specifiedW = 0, int specifiedH = 0) {
@@ -102,14 +85,6 @@ void TakeDisplayedFrame(ShownPicture& shown) {
     shown.form->CheckBox_Full->SetChecked(false);
     shown.dialog->RadioButton_S2->SetChecked(true);
     Form2Set();
-}
-
-double Min(std::vector<double> v) {
-    return *std::min_element(v.begin(), v.end());
-}
-double Median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
 }
 
 // Rounds alternate the split timing with the whole task, so that a noisy
@@ -177,11 +152,11 @@ void LargestFrameSave(benchmark::State& state) {
     Form2Step = 0.0;  // every picture the same frame: only the count differs
     long beforeKb = 0, peakKb = 0, afterKb = 0;
     for (auto _ : state) {
-        beforeKb = StatusKb("VmRSS:");
+        beforeKb = StatusKb("VmRSS");
         ResetPeak();
         Save(2, dir.filePath(QStringLiteral("large")), 2, MaxSize, MaxSize);
-        peakKb = StatusKb("VmHWM:");
-        afterKb = StatusKb("VmRSS:");
+        peakKb = StatusKb("VmHWM");
+        afterKb = StatusKb("VmRSS");
     }
     state.counters["before_MB"] = beforeKb / 1024.0;
     state.counters["peak_MB"] = peakKb / 1024.0;

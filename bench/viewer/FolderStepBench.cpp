@@ -124,17 +124,16 @@ void FolderStep(benchmark::State& state) {
         const QString next = CurrentFile;
         CurrentFile = current;
         decode.ms.push_back(TimeMs([&] { CnvToBmp(SrcJpg, next); }));
-        stats.ms.push_back(TimeMs([] {
-            InitAve();
-            CalcAve();
-        }));
+        // On every core, as the tick no longer waits for it: the tick starts
+        // it on a thread of its own, so "other" leaves it out.
+        stats.ms.push_back(TimeMs([] { CalcAve(); }));
         // The tick itself, from the current picture to the next.
         tick.ms.push_back(TimeMs([&] { form->Timer1Timer(); }));
         benchmark::DoNotOptimize(CurrentFile == next);
         // A render of the same picture as the tick's own, which is the first
         // with Fit, Adj and Full on.
         render.ms.push_back(TimeMs([] { ImgDisp(0, RenderCaller::ImgGetSub); }));
-        other.ms.push_back(tick.ms.back() - listing.ms.back() - decode.ms.back() - stats.ms.back() -
+        other.ms.push_back(tick.ms.back() - listing.ms.back() - decode.ms.back() -
                            render.ms.back());
     }
     form->Timer1->SetEnabled(false);
