@@ -42,7 +42,14 @@ private:
 // 16384), beyond the largest camera pictures. A header that declares more
 // is refused before any memory is taken, since the system promises memory it
 // may not have and would end the program once the decoder fills it.
-constexpr qint64 kMaxPicturePixels = qint64(1) << 28;
+// The fuzz build lowers it (GS_MAX_PICTURE_PIXELS): a few bytes of RLE or
+// LZW may rightly declare the full size, and a sanitized decode of that
+// would spend the fuzzer's memory on one allowed picture instead of on
+// finding faults.
+#ifndef GS_MAX_PICTURE_PIXELS
+#define GS_MAX_PICTURE_PIXELS (qint64(1) << 28)
+#endif
+constexpr qint64 kMaxPicturePixels = GS_MAX_PICTURE_PIXELS;
 
 // A picture of the size a file declares, or Exception when it is larger
 // than kMaxPicturePixels or cannot be allocated.

@@ -23,8 +23,9 @@ const QString kFormat = QStringLiteral("TIFF");
 
 // The largest single buffer libtiff may take for a file (a strip or tile
 // and the like; the picture itself is ours): a header cannot make it ask for
-// more than a real file of the largest picture needs at once.
-constexpr tmsize_t kMaxTiffAllocation = tmsize_t(512) << 20;
+// more than a real file of the largest picture needs at once (512 MB at the
+// program's picture limit).
+constexpr tmsize_t kMaxTiffAllocation = tmsize_t(kMaxPicturePixels) * 2;
 
 // libtiff works on a TIFF in memory through these procedures: the bytes of
 // the file when reading, a growing byte array when writing.
