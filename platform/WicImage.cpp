@@ -159,7 +159,12 @@ bool ReadTiledWideGrey(TIFF* tiff, QImage& picture) {
     TIFFGetField(tiff, TIFFTAG_TILELENGTH, &tileHeight);
     TIFFGetField(tiff, TIFFTAG_PHOTOMETRIC, &photometric);
     const bool whiteIsZero = photometric == PHOTOMETRIC_MINISWHITE;
-    std::vector<uint16_t> tile(size_t(TIFFTileSize(tiff)) / 2 + 1);
+    // The tile's size is the header's word: a few bytes may declare one of
+    // gigabytes. Hold it to the cap libtiff keeps for its own buffers.
+    const tmsize_t tileBytes = TIFFTileSize(tiff);
+    if (tileWidth == 0 || tileHeight == 0 || tileBytes <= 0 || tileBytes > kMaxTiffAllocation)
+        return false;
+    std::vector<uint16_t> tile(size_t(tileBytes) / 2 + 1);
     for (uint32_t ty = 0; ty < uint32_t(picture.height()); ty += tileHeight)
         for (uint32_t tx = 0; tx < uint32_t(picture.width()); tx += tileWidth) {
             if (TIFFReadTile(tiff, tile.data(), tx, ty, 0, 0) < 0)

@@ -173,6 +173,7 @@ TEST(BrokenPictures, DamagedFilesFailEarlyWithTheDecodeError) {
         {"header45.bmp", Format::Bmp},           {"samples32513.tif", Format::Tiff},
         {"gif16384.gif", Format::Gif},           {"corrupt16384.jpg", Format::Jpeg},
         {"progressive16384.jpg", Format::Jpeg},  {"slow40496x3840.jpg", Format::Jpeg},
+        {"tile11777x64250.tif", Format::Tiff},
     };
     for (const auto& damaged : files) {
         SCOPED_TRACE(damaged.file);
