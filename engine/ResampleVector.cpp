@@ -289,7 +289,7 @@ void NearestTile(const Pass& p, const ColourShift& shift, const TileScratch& t, 
             if (x < p.srcW - 1)
                 std::memcpy(&bytes, px, 4);
             else
-                bytes = px[0] | (std::uint32_t(px[1]) << 8) | (std::uint32_t(px[2]) << 16);
+                bytes = PixelWord(px);
             // The fourth byte lands on the next pixel of the row, written
             // after this one by the same worker; the last pixel of a row
             // stores three.

@@ -39,11 +39,7 @@ ENGINE_INLINE std::uint32_t* WorkerWords() {
 // beyond the picture repeating its edge pixels as the block gathering does.
 ENGINE_INLINE void WordRow(const unsigned char* row, int srcW, int x0, int width,
                            std::uint32_t* cell) {
-    auto one = [&](int x) {
-        const int col = ClampIndex(x0 + x, srcW - 1);
-        const unsigned char* px = row + 3 * col;
-        cell[x] = px[0] | (std::uint32_t(px[1]) << 8) | (std::uint32_t(px[2]) << 16);
-    };
+    auto one = [&](int x) { cell[x] = PixelWord(row + 3 * ClampIndex(x0 + x, srcW - 1)); };
     int x = 0;
     for (; x < width && x0 + x <= 0; ++x)
         one(x);

@@ -26,9 +26,15 @@ ENGINE_INLINE Double4 FromBytes(std::uint32_t bytes) {
         _mm256_cvtepi32_pd(_mm_cvtepu8_epi32(_mm_cvtsi32_si128(static_cast<int>(bytes)))));
 }
 
+// The three bytes of the pixel at p as a word (blue, green, red, a zero
+// byte on top), read byte by byte: safe for the last pixel of a row.
+ENGINE_INLINE std::uint32_t PixelWord(const unsigned char* p) {
+    return p[0] | (std::uint32_t(p[1]) << 8) | (std::uint32_t(p[2]) << 16);
+}
+
 // Blue, green and red of the pixel at p as doubles.
 ENGINE_INLINE Double4 Cell(const unsigned char* p) {
-    return FromBytes(p[0] | (std::uint32_t(p[1]) << 8) | (std::uint32_t(p[2]) << 16));
+    return FromBytes(PixelWord(p));
 }
 
 // The same with one read of four bytes, for a pixel that is not the last of
