@@ -87,12 +87,12 @@ TEST_F(Invariants, UnturnedAtFullSizeTheSourceComesBackInsideTheFrame) {
     for (const ModeEntry& entry : HokanModes) {
         Hokan = entry.Name().toString();
         const bool exact = ExactAtWholePixels(entry.modSiz);
-        for (bool vectors : {true, false}) {
-            AllowVectorPasses(vectors);
+        for (VectorForm form : FormsOfThisMachine()) {
+            LimitVectorForm(form);
             for (const Shape& s : shapes) {
                 SCOPED_TRACE(testing::Message()
                              << entry.Name().toString().toStdString() << " " << s.w << "x" << s.h
-                             << (vectors ? "" : " without vectors"));
+                             << " in the " << FormName(form) << " form");
                 auto source = NoisePicture(s.w, s.h, unsigned(s.w * 31 + s.h));
                 const int offsetX = (s.frameW - s.w) / 2, offsetY = (s.frameH - s.h) / 2;
                 auto frame = Unturned(*source, s.frameW, s.frameH, offsetX, offsetY);
