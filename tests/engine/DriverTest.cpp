@@ -93,6 +93,15 @@ std::vector<unsigned char> RunPass(int pass, TBitmap& picture, TBitmap& frameSou
     return PixelBytes(*dst);
 }
 
+// What RunPass must give: the same pass through ReferencePass.
+std::vector<unsigned char> ReferenceBytes(int pass, TBitmap& picture, TBitmap& frameSource,
+                                          const View& v) {
+    auto dst = Frame(v.frameW, v.frameH);
+    ReferencePass(pass, pass == 1 ? picture : frameSource, *dst, v.degrees, picture.Width(),
+                  picture.Height(), v.frameW, v.frameH);
+    return PixelBytes(*dst);
+}
+
 // Pass 1 with nearest neighbour into a new frame of the view's size.
 std::unique_ptr<TBitmap> NearestFrame(TBitmap& picture, const View& v) {
     Hokan = QString::fromUtf16(HokanNames[0]);
@@ -266,10 +275,7 @@ TEST_F(Driver, EveryPassGivesTheBytesOfThePerPixelOperations) {
             for (const ModeCase& m : AllModes()) {
                 *m.global = QString::fromUtf16(m.name);
                 const std::vector<unsigned char> fast = RunPass(m.pass, *picture, *frameSource, v);
-                auto expected = Frame(v.frameW, v.frameH);
-                ReferencePass(m.pass, m.pass == 1 ? *picture : *frameSource, *expected, v.degrees,
-                              23, 17, v.frameW, v.frameH);
-                EXPECT_EQ(fast, PixelBytes(*expected))
+                EXPECT_EQ(fast, ReferenceBytes(m.pass, *picture, *frameSource, v))
                     << "pass " << m.pass << " " << m.global->toStdString() << " at " << v.degrees
                     << " in the " << FormName(form) << " form";
                 *m.global = QString();
@@ -281,9 +287,8 @@ TEST_F(Driver, EveryPassGivesTheBytesOfThePerPixelOperations) {
     CoefY = 0.5, CoefU = -1.0, CoefV = 2.0;
     Hokan = QString::fromUtf16(HokanNames[2]);
     SetView(views[0]);
-    auto expected = Frame(31, 29);
-    ReferencePass(1, *picture, *expected, 33.3, 23, 17, 31, 29);
-    EXPECT_EQ(RunPass(1, *picture, *frameSource, views[0]), PixelBytes(*expected));
+    EXPECT_EQ(RunPass(1, *picture, *frameSource, views[0]),
+              ReferenceBytes(1, *picture, *frameSource, views[0]));
 }
 
 TEST_F(Driver, OneWorkerAndManyWorkersGiveIdenticalFrames) {
@@ -354,10 +359,7 @@ TEST_F(Driver, PassesReadNothingBeyondTheLastRowOfThePicture) {
                 *m.global = QString::fromUtf16(m.name);
                 const std::vector<unsigned char> frame =
                     RunPass(m.pass, picture.bitmap, frameSource.bitmap, v);
-                auto expected = Frame(width, height);
-                ReferencePass(m.pass, m.pass == 1 ? picture.bitmap : frameSource.bitmap, *expected,
-                              v.degrees, width, height, width, height);
-                EXPECT_EQ(frame, PixelBytes(*expected))
+                EXPECT_EQ(frame, ReferenceBytes(m.pass, picture.bitmap, frameSource.bitmap, v))
                     << "pass " << m.pass << " " << m.global->toStdString() << " width " << width
                     << " at " << v.degrees << " offset " << t.offsetX << " in the "
                     << FormName(form) << " form";
@@ -388,9 +390,7 @@ TEST_F(Driver, VectorFormsOfResamplingAcrossTilesAndFarZoomOut) {
             for (double shift : {0.0, 1.0}) {
                 CoefY = 0.5 * shift, CoefV = -2.0 * shift;
                 const std::vector<unsigned char> frame = RunPass(1, *picture, *picture, v);
-                auto expected = Frame(v.frameW, v.frameH);
-                ReferencePass(1, *picture, *expected, v.degrees, 400, 300, v.frameW, v.frameH);
-                EXPECT_EQ(frame, PixelBytes(*expected))
+                EXPECT_EQ(frame, ReferenceBytes(1, *picture, *picture, v))
                     << m.global->toStdString() << " at " << v.degrees << " zoom " << v.zoom
                     << " shift " << shift << " in the " << FormName(form) << " form";
             }
