@@ -4,6 +4,7 @@
 // PNGs (which gives wrong pixels there, but shows what the row reader
 // costs). Pairs are interleaved at random and repeated; each reports its
 // minimum and median.
+#include "BenchStats.h"
 #include "Bitmap.h"
 #include "PngImage.h"
 #include "PngRowReader.h"
@@ -186,14 +187,10 @@ void InterlacedPng16Simplified(benchmark::State& state) {
     }
 }
 
-double Minimum(const std::vector<double>& values) {
-    return *std::min_element(values.begin(), values.end());
-}
-
 void Configure(benchmark::internal::Benchmark* b) {
     b->Unit(benchmark::kMillisecond)
         ->Repetitions(15)
-        ->ComputeStatistics("min", Minimum)
+        ->ComputeStatistics("min", Min)
         ->ReportAggregatesOnly(true);
 }
 

@@ -11,6 +11,7 @@
 //
 // FolderListing: FileGet over a folder of 10,000 entries (8,000 pictures
 // among other files), and FileSearch looking the last picture up in it.
+#include "BenchStats.h"
 #include "Colour.h"
 #include "FolderListing.h"
 #include "JpegImage.h"
@@ -50,9 +51,8 @@ template <class F> double TimeMs(F&& fn) {
 struct Samples {
     std::vector<double> ms;
     void Report(benchmark::State& state, const std::string& name) {
-        std::sort(ms.begin(), ms.end());
-        state.counters[name + "_min_ms"] = ms.front();
-        state.counters[name + "_median_ms"] = ms[ms.size() / 2];
+        state.counters[name + "_min_ms"] = Min(ms);
+        state.counters[name + "_median_ms"] = Median(ms);
     }
 };
 
