@@ -37,26 +37,13 @@ namespace {
 // The window with the picture displayed as a load leaves it (Fit, Adj and
 // Full on), and the settings dialog.
 struct ShownPicture {
-    ShownPicture() {
-        InitEngineGlobals();
-        InitMainGlobals();
-        InitOutputGlobals();
-        form = std::make_unique<TSDIAppForm>();
-        dialog = std::make_unique<TForm2>(form.get());
-        form->show();
-        FillPicture(bmp0);
-        CurrentFile = QStringLiteral("/pictures/large.png");
-        form->CheckBox_Fit->SetChecked(true);
-        form->CheckBox_Adj->SetChecked(true);
-        Redisplay();
-    }
     // The first display after a load.
     void Redisplay() {
         form->CheckBox_Full->SetChecked(true);
         ImgDisp(6, RenderCaller::ImgGetSub);
     }
-    std::unique_ptr<TSDIAppForm> form;
-    std::unique_ptr<TForm2> dialog;
+    std::unique_ptr<TSDIAppForm> form = ShowLargePicture();
+    std::unique_ptr<TForm2> dialog = std::make_unique<TForm2>(form.get());
 };
 
 // One save task, its dialogs answered: the settings confirmed (with the

@@ -1,14 +1,19 @@
 #pragma once
 // What the benchmarks that drive the program's windows share: a large test
-// picture, and a main() on Qt's offscreen platform with a 1920 x 1080 screen
-// (unless QT_QPA_PLATFORM says otherwise), so that display frames are those
-// of a common desktop: a picture is fitted into at most 1720 x 900 pixels.
+// picture, the main window showing it, and a main() on Qt's offscreen
+// platform with a 1920 x 1080 screen (unless QT_QPA_PLATFORM says
+// otherwise), so that display frames are those of a common desktop: a
+// picture is fitted into at most 1720 x 900 pixels.
 #include "Bitmap.h"
+#include "SDIMAIN.h"
+#include "Unit2.h"
 
 #include <QApplication>
 #include <QTemporaryFile>
 
 #include <benchmark/benchmark.h>
+
+#include <memory>
 
 inline constexpr int PictureWidth = 6000;
 inline constexpr int PictureHeight = 4000;
@@ -25,6 +30,23 @@ inline void FillPicture(TBitmap* bitmap) {
             row[3 * x + 2] = static_cast<unsigned char>(x ^ y);
         }
     }
+}
+
+// The window with the picture displayed as a load leaves it (Fit, Adj and
+// Full on) and the start-up interpolation, bicubic 4x4.
+inline std::unique_ptr<TSDIAppForm> ShowLargePicture() {
+    InitEngineGlobals();
+    InitMainGlobals();
+    InitOutputGlobals();
+    auto form = std::make_unique<TSDIAppForm>();
+    form->show();
+    FillPicture(bmp0);
+    CurrentFile = QStringLiteral("/pictures/large.png");
+    form->CheckBox_Fit->SetChecked(true);
+    form->CheckBox_Adj->SetChecked(true);
+    form->CheckBox_Full->SetChecked(true);
+    ImgDisp(6, RenderCaller::ImgGetSub);
+    return form;
 }
 
 inline int RunDesktopBenchmarks(int argc, char** argv) {

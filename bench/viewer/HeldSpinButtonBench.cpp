@@ -27,23 +27,6 @@
 
 namespace {
 
-// The window with the picture displayed as a load leaves it (Fit, Adj and
-// Full on) and the start-up interpolation, bicubic 4x4.
-std::unique_ptr<TSDIAppForm> ShowLargePicture() {
-    InitEngineGlobals();
-    InitMainGlobals();
-    InitOutputGlobals();
-    auto form = std::make_unique<TSDIAppForm>();
-    form->show();
-    FillPicture(bmp0);
-    CurrentFile = QStringLiteral("/pictures/large.png");
-    form->CheckBox_Fit->SetChecked(true);
-    form->CheckBox_Adj->SetChecked(true);
-    form->CheckBox_Full->SetChecked(true);
-    ImgDisp(6, RenderCaller::ImgGetSub);
-    return form;
-}
-
 QMouseEvent* MouseEvent(QWidget* widget, QEvent::Type type) {
     const QPointF at(widget->width() / 2.0, widget->height() / 2.0);
     return new QMouseEvent(type, at, widget->mapToGlobal(at), Qt::LeftButton,
