@@ -7,6 +7,15 @@
 #include <algorithm>
 #include <cstring>
 
+namespace {
+
+[[noreturn]] void ThrowOutOfMemory(QSize size) {
+    throw Exception(
+        QStringLiteral("Out of memory for a %1 x %2 picture").arg(size.width()).arg(size.height()));
+}
+
+}  // namespace
+
 void TBitmap::SetSize(int width, int height) {
     width = std::max(width, 0);
     height = std::max(height, 0);
@@ -20,8 +29,7 @@ void TBitmap::SetSize(int width, int height) {
     }
     QImage next(width, height, QImage::Format_BGR888);
     if (next.isNull())
-        throw Exception(
-            QStringLiteral("Out of memory for a %1 x %2 picture").arg(width).arg(height));
+        ThrowOutOfMemory(QSize(width, height));
     next.fill(Qt::black);
     if (!image_.isNull()) {
         const int rows = std::min(height, Height());
@@ -71,9 +79,7 @@ bool ShowOverWhiteInPlace(QImage& image) {
     const QSize size = image.size();
     image = std::move(image).convertToFormat(QImage::Format_ARGB32_Premultiplied);
     if (image.isNull())
-        throw Exception(QStringLiteral("Out of memory for a %1 x %2 picture")
-                            .arg(size.width())
-                            .arg(size.height()));
+        ThrowOutOfMemory(size);
     for (int y = 0; y < image.height(); ++y) {
         auto* pixel = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < image.width(); ++x) {
@@ -111,8 +117,6 @@ void TBitmap::SetImage(QImage image) {
         converted = std::move(image).convertToFormat(QImage::Format_BGR888);
     }
     if (converted.isNull())
-        throw Exception(QStringLiteral("Out of memory for a %1 x %2 picture")
-                            .arg(size.width())
-                            .arg(size.height()));
+        ThrowOutOfMemory(size);
     image_ = std::move(converted);
 }

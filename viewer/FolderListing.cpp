@@ -45,9 +45,9 @@ bool FileSearch(int how) {
     const int i = IndexOfFile(*list, CurrentFile);
     if (i >= 0) {
         int k = i;
-        if (how == 1)
+        if (how == SearchPrevious)
             k = i > 0 ? i - 1 : n - 1;
-        else if (how == 3)
+        else if (how == SearchNext)
             k = i < n - 1 ? i + 1 : 0;
         // The listed entry replaces the given name even when it stays the
         // same picture: the name takes the letter case the folder reports.

@@ -15,8 +15,9 @@ void FileGet(const QString& path, TStringList* list);
 // The direction FileSearch moves in.
 enum SearchDirection { SearchPrevious = 1, SearchCurrent = 2, SearchNext = 3 };
 
-// Looks CurrentFile up in its folder and moves it one picture back (how 1),
-// keeps it (2) or moves it one picture on (3), wrapping around at either end;
+// Looks CurrentFile up in its folder and moves it one picture back
+// (SearchPrevious), keeps it (SearchCurrent) or moves it one picture on
+// (SearchNext), wrapping around at either end;
 // ComSlide then shows the 1-based position and the count. A file that is not
 // listed gives the first picture; a folder without pictures empties
 // CurrentFile, ComSize, ComPos and ComSlide. True when CurrentFile as it stood

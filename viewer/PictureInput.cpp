@@ -58,7 +58,7 @@ void TurnUpright(const QString& path, TBitmap& picture) {
 // A file that arrived from outside (drop or command line) and is one of the
 // pictures of its folder: warm-up, load, refresh.
 void LoadArrivedFile() {
-    if (!FileSearch(2))
+    if (!FileSearch(SearchCurrent))
         return;
     ChkOpenOnece(CurrentFile);
     LoadCurrentFile();
@@ -173,7 +173,7 @@ void TSDIAppForm::FileOpen1Execute() {
                                                          : ExtractFileName(CurrentFile));
     if (OpenDialog->Execute()) {
         CurrentFile = OpenDialog->FileName();
-        if (FileSearch(2))
+        if (FileSearch(SearchCurrent))
             LoadCurrentFile();
     }
     OpenOnece = true;

@@ -84,9 +84,15 @@ QByteArray ReadBytes(const QString& fileName) {
 
 // ---- BMP: written byte by byte.
 
-static void PutLe(QByteArray& bytes, uint32_t value, int size) {
+QByteArray LittleEndianBytes(uint32_t value, int size) {
+    QByteArray bytes;
     for (int i = 0; i < size; ++i)
         bytes.append(char((value >> (8 * i)) & 0xFF));
+    return bytes;
+}
+
+static void PutLe(QByteArray& bytes, uint32_t value, int size) {
+    bytes += LittleEndianBytes(value, size);
 }
 
 QColor BmpExpected(int bits, int x, int y) {

@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QString>
 
+#include <cstdint>
 #include <functional>
 
 class TBitmap;
@@ -33,6 +34,8 @@ int LargestDifference(const TBitmap& bitmap, const ExpectedColour& expected,
 
 void WriteBytes(const QString& fileName, const QByteArray& bytes);
 QByteArray ReadBytes(const QString& fileName);
+// `value`'s low `size` bytes, least significant first, as BMP headers hold them.
+QByteArray LittleEndianBytes(uint32_t value, int size);
 
 // BMP: bits 1, 4, 8 (palette), 16 (5-5-5), 24, 32; rle for 4 and 8 bits.
 QByteArray BmpSample(int bits, bool rle, bool topDown);

@@ -46,29 +46,25 @@ int LargestChannelDifference(const QImage& a, const QImage& b) {
     return largest;
 }
 
-QByteArray Le(uint32_t value, int size) {
-    QByteArray bytes;
-    for (int i = 0; i < size; ++i)
-        bytes.append(char(value >> (8 * i)));
-    return bytes;
-}
-
 // A one-row BMP of 16- or 32-bit pixels with bit fields, in the version 4
 // header that carries the red, green, blue and alpha masks.
 QByteArray BmpBitFields(int bits, const std::array<uint32_t, 4>& masks,
                         const std::vector<uint32_t>& pixels) {
     QByteArray row;
     for (uint32_t pixel : pixels)
-        row += Le(pixel, bits / 8);
+        row += LittleEndianBytes(pixel, bits / 8);
     while (row.size() % 4 != 0)
         row.append('\0');
     const uint32_t pixelsAt = 14 + 108;
-    QByteArray file = "BM" + Le(pixelsAt + uint32_t(row.size()), 4) + Le(0, 4) + Le(pixelsAt, 4);
-    file += Le(108, 4) + Le(uint32_t(pixels.size()), 4) + Le(1, 4) + Le(1, 2) +
-            Le(uint32_t(bits), 2) + Le(3, 4) + Le(uint32_t(row.size()), 4) + Le(2835, 4) +
-            Le(2835, 4) + Le(0, 4) + Le(0, 4);
+    QByteArray file = "BM" + LittleEndianBytes(pixelsAt + uint32_t(row.size()), 4) +
+                      LittleEndianBytes(0, 4) + LittleEndianBytes(pixelsAt, 4);
+    file += LittleEndianBytes(108, 4) + LittleEndianBytes(uint32_t(pixels.size()), 4) +
+            LittleEndianBytes(1, 4) + LittleEndianBytes(1, 2) +
+            LittleEndianBytes(uint32_t(bits), 2) + LittleEndianBytes(3, 4) +
+            LittleEndianBytes(uint32_t(row.size()), 4) + LittleEndianBytes(2835, 4) +
+            LittleEndianBytes(2835, 4) + LittleEndianBytes(0, 4) + LittleEndianBytes(0, 4);
     for (uint32_t mask : masks)
-        file += Le(mask, 4);
+        file += LittleEndianBytes(mask, 4);
     file += QByteArray(108 - 56, '\0');
     return file + row;
 }
