@@ -9,24 +9,24 @@
 
 namespace {
 
+const SteppedValue kZoom{&ratio, &TSDIAppForm::Edit_ZC, RenderCaller::ZoomIncDec};
+const SteppedValue kAngleStep{&dltdeg, &TSDIAppForm::Edit_RD, RenderCaller::DltRotateIncDec};
+const SteppedValue kCoefY{&CoefY, &TSDIAppForm::Edit_YC, RenderCaller::YIncDec};
+const SteppedValue kCoefU{&CoefU, &TSDIAppForm::Edit_UC, RenderCaller::UIncDec};
+const SteppedValue kCoefV{&CoefV, &TSDIAppForm::Edit_VC, RenderCaller::VIncDec};
+const SteppedValue kCoefE{&CoefE, &TSDIAppForm::Edit_EC, RenderCaller::EIncDec};
+
 TEST_F(ViewTest, ZoomStepsAddWithoutSnappingAndStayWithinOneToTenThousand) {
     Show(40, 30, false, false, false);
     // A value at its limit still renders, once, with Fit off.
     const StepCase cases[] = {
-        {&ratio, 9500.0, &TSDIAppForm::SpinButton_Z4, true, 10000.0, &TSDIAppForm::Edit_ZC,
-         "10000%", RenderCaller::ZoomIncDec},
-        {&ratio, 500.0, &TSDIAppForm::SpinButton_Z4, false, 1.0, &TSDIAppForm::Edit_ZC, "1%",
-         RenderCaller::ZoomIncDec},
-        {&ratio, 10000.0, &TSDIAppForm::SpinButton_Z1, true, 10000.0, &TSDIAppForm::Edit_ZC,
-         "10000%", RenderCaller::ZoomIncDec},
-        {&ratio, 1.0, &TSDIAppForm::SpinButton_Z1, false, 1.0, &TSDIAppForm::Edit_ZC, "1%",
-         RenderCaller::ZoomIncDec},
-        {&ratio, 37.5, &TSDIAppForm::SpinButton_Z1, true, 38.5, &TSDIAppForm::Edit_ZC, "39%",
-         RenderCaller::ZoomIncDec},
-        {&ratio, 250.0, &TSDIAppForm::SpinButton_Z3, false, 150.0, &TSDIAppForm::Edit_ZC, "150%",
-         RenderCaller::ZoomIncDec},
-        {&ratio, 250.0, &TSDIAppForm::SpinButton_Z2, true, 260.0, &TSDIAppForm::Edit_ZC, "260%",
-         RenderCaller::ZoomIncDec},
+        {kZoom, 9500.0, &TSDIAppForm::SpinButton_Z4, true, 10000.0, "10000%"},
+        {kZoom, 500.0, &TSDIAppForm::SpinButton_Z4, false, 1.0, "1%"},
+        {kZoom, 10000.0, &TSDIAppForm::SpinButton_Z1, true, 10000.0, "10000%"},
+        {kZoom, 1.0, &TSDIAppForm::SpinButton_Z1, false, 1.0, "1%"},
+        {kZoom, 37.5, &TSDIAppForm::SpinButton_Z1, true, 38.5, "39%"},
+        {kZoom, 250.0, &TSDIAppForm::SpinButton_Z3, false, 150.0, "150%"},
+        {kZoom, 250.0, &TSDIAppForm::SpinButton_Z2, true, 260.0, "260%"},
     };
     for (const StepCase& c : cases)
         ExpectStep(c);
@@ -73,20 +73,13 @@ TEST_F(ViewTest, AngleStepsWrapOnceAroundTheTurn) {
 TEST_F(ViewTest, AngleStepStaysWithinZeroToNinety) {
     Show(40, 30, false, false, false);
     const StepCase cases[] = {
-        {&dltdeg, 15.0, &TSDIAppForm::SpinButton_R4, false, 5.0, &TSDIAppForm::Edit_RD, "5.00",
-         RenderCaller::DltRotateIncDec},
-        {&dltdeg, 5.0, &TSDIAppForm::SpinButton_R4, false, 0.0, &TSDIAppForm::Edit_RD, "0.00",
-         RenderCaller::DltRotateIncDec},
-        {&dltdeg, 85.0, &TSDIAppForm::SpinButton_R4, true, 90.0, &TSDIAppForm::Edit_RD, "90.00",
-         RenderCaller::DltRotateIncDec},
-        {&dltdeg, 90.0, &TSDIAppForm::SpinButton_R1, true, 90.0, &TSDIAppForm::Edit_RD, "90.00",
-         RenderCaller::DltRotateIncDec},
-        {&dltdeg, 0.0, &TSDIAppForm::SpinButton_R1, false, 0.0, &TSDIAppForm::Edit_RD, "0.00",
-         RenderCaller::DltRotateIncDec},
-        {&dltdeg, 15.0, &TSDIAppForm::SpinButton_R3, true, 16.0, &TSDIAppForm::Edit_RD, "16.00",
-         RenderCaller::DltRotateIncDec},
-        {&dltdeg, 15.0, &TSDIAppForm::SpinButton_R2, true, 15.1, &TSDIAppForm::Edit_RD, "15.10",
-         RenderCaller::DltRotateIncDec},
+        {kAngleStep, 15.0, &TSDIAppForm::SpinButton_R4, false, 5.0, "5.00"},
+        {kAngleStep, 5.0, &TSDIAppForm::SpinButton_R4, false, 0.0, "0.00"},
+        {kAngleStep, 85.0, &TSDIAppForm::SpinButton_R4, true, 90.0, "90.00"},
+        {kAngleStep, 90.0, &TSDIAppForm::SpinButton_R1, true, 90.0, "90.00"},
+        {kAngleStep, 0.0, &TSDIAppForm::SpinButton_R1, false, 0.0, "0.00"},
+        {kAngleStep, 15.0, &TSDIAppForm::SpinButton_R3, true, 16.0, "16.00"},
+        {kAngleStep, 15.0, &TSDIAppForm::SpinButton_R2, true, 15.1, "15.10"},
     };
     for (const StepCase& c : cases)
         ExpectStep(c);
@@ -100,22 +93,14 @@ TEST_F(ViewTest, AngleStepStaysWithinZeroToNinety) {
 TEST_F(ViewTest, ColourAndSharpeningStepsHoldToTheirLimits) {
     Show(40, 30, false, false, false);
     const StepCase cases[] = {
-        {&CoefY, 3.0, &TSDIAppForm::SpinButton_Y1, true, 3.0, &TSDIAppForm::Edit_YC, "3.0",
-         RenderCaller::YIncDec},
-        {&CoefY, 0.0, &TSDIAppForm::SpinButton_Y1, false, -0.1, &TSDIAppForm::Edit_YC, "-0.1",
-         RenderCaller::YIncDec},
-        {&CoefV, -3.0, &TSDIAppForm::SpinButton_V1, false, -3.0, &TSDIAppForm::Edit_VC, "-3.0",
-         RenderCaller::VIncDec},
-        {&CoefU, 0.0, &TSDIAppForm::SpinButton_U1, true, 0.1, &TSDIAppForm::Edit_UC, "0.1",
-         RenderCaller::UIncDec},
-        {&CoefE, 29.5, &TSDIAppForm::SpinButton_E2, true, 30.0, &TSDIAppForm::Edit_EC, "30.0",
-         RenderCaller::EIncDec},
-        {&CoefE, -2.5, &TSDIAppForm::SpinButton_E2, false, -3.0, &TSDIAppForm::Edit_EC, "-3.0",
-         RenderCaller::EIncDec},
-        {&CoefE, 10.0, &TSDIAppForm::SpinButton_E1, true, 10.1, &TSDIAppForm::Edit_EC, "10.1",
-         RenderCaller::EIncDec},
-        {&CoefE, 12.5, &TSDIAppForm::SpinButton_E1, true, 12.6, &TSDIAppForm::Edit_EC, "12.6",
-         RenderCaller::EIncDec},
+        {kCoefY, 3.0, &TSDIAppForm::SpinButton_Y1, true, 3.0, "3.0"},
+        {kCoefY, 0.0, &TSDIAppForm::SpinButton_Y1, false, -0.1, "-0.1"},
+        {kCoefV, -3.0, &TSDIAppForm::SpinButton_V1, false, -3.0, "-3.0"},
+        {kCoefU, 0.0, &TSDIAppForm::SpinButton_U1, true, 0.1, "0.1"},
+        {kCoefE, 29.5, &TSDIAppForm::SpinButton_E2, true, 30.0, "30.0"},
+        {kCoefE, -2.5, &TSDIAppForm::SpinButton_E2, false, -3.0, "-3.0"},
+        {kCoefE, 10.0, &TSDIAppForm::SpinButton_E1, true, 10.1, "10.1"},
+        {kCoefE, 12.5, &TSDIAppForm::SpinButton_E1, true, 12.6, "12.6"},
     };
     for (const StepCase& c : cases)
         ExpectStep(c);

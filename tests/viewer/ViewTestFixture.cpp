@@ -81,12 +81,13 @@ void ViewTest::ClickArrow(TSpinButton* TSDIAppForm::*spin, bool up) {
 }
 
 void ViewTest::ExpectStep(const StepCase& step) {
-    *step.value = step.before;
+    const SteppedValue& stepped = step.stepped;
+    *stepped.value = step.before;
     log->Clear();
     ClickArrow(step.button, step.up);
-    EXPECT_NEAR(*step.value, step.after, 1e-9) << step.before << " -> " << step.shown;
-    EXPECT_EQ((form.get()->*step.edit)->Text(), QString::fromLatin1(step.shown)) << step.before;
-    EXPECT_EQ(log->Tags(), Tags{step.caller}) << step.before << " -> " << step.shown;
+    EXPECT_NEAR(*stepped.value, step.after, 1e-9) << step.before << " -> " << step.shown;
+    EXPECT_EQ((form.get()->*stepped.edit)->Text(), QString::fromLatin1(step.shown)) << step.before;
+    EXPECT_EQ(log->Tags(), Tags{stepped.caller}) << step.before << " -> " << step.shown;
 }
 
 void ViewTest::Click(QWidget* button) {

@@ -59,17 +59,23 @@ private:
     FILE* stream_ = nullptr;
 };
 
+// A value the step buttons change: the global it lives in, the edit that
+// shows it, and the render its steps ask for.
+struct SteppedValue {
+    double* value;
+    TEdit* TSDIAppForm::*edit;
+    RenderCaller caller;
+};
+
 // One click on a spin button arrow from a given value: the value it leaves,
 // the text its edit shows, and the one render it asks for.
 struct StepCase {
-    double* value;
+    SteppedValue stepped;
     double before;
     TSpinButton* TSDIAppForm::*button;
     bool up;
     double after;
-    TEdit* TSDIAppForm::*edit;
     const char* shown;
-    RenderCaller caller;
 };
 
 class ViewTest : public MainWindowTest {
