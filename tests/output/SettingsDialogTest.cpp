@@ -230,6 +230,62 @@ TEST_F(OutputTest, EachTaskShowsItsOwnGroups) {
     }
 }
 
+// Every edit, radio button, spin button and the OK button shows its hint,
+// the digit buttons of the sizes theirs of the size option in force; labels
+// and group boxes show none.
+TEST_F(OutputTest, EveryControlButLabelsAndGroupsShowsItsHint) {
+    const struct {
+        const char* control;
+        const char16_t* hint;
+    } hints[] = {
+        {"RadioButton_S1", u"枠を原画サイズに設定"},
+        {"RadioButton_S2", u"枠を表示サイズに設定"},
+        {"RadioButton_S3", u"枠を指定したサイズに設定"},
+        {"Edit_W", u"選択された枠サイス幅"},
+        {"Edit_H", u"選択された枠サイズ高"},
+        {"SpinButton_W4", u"サイズ指定不可"},
+        {"SpinButton_W3", u"サイズ指定不可"},
+        {"SpinButton_W2", u"サイズ指定不可"},
+        {"SpinButton_W1", u"サイズ指定不可"},
+        {"SpinButton_H4", u"サイズ指定不可"},
+        {"SpinButton_H3", u"サイズ指定不可"},
+        {"SpinButton_H2", u"サイズ指定不可"},
+        {"SpinButton_H1", u"サイズ指定不可"},
+        {"Edit_R1", u"画像を保存する枚数"},
+        {"Edit_R2", u"増減させる角度のステップ値"},
+        {"SpinButton_N2", u"保存枚数の十の位"},
+        {"SpinButton_N1", u"保存枚数の1の位"},
+        {"SpinButton_S4", u"角度ステップの十の位"},
+        {"SpinButton_S3", u"角度ステップの1の位"},
+        {"SpinButton_S2", u"角度ステップの小数第1位"},
+        {"SpinButton_S1", u"角度ステップの小数第2位"},
+        {"Edit_J1", u"JPEG画像の圧縮率設定"},
+        {"Edit_P1", u"PNG画像の圧縮率設定"},
+        {"SpinButton_J2", u"JPEG圧縮率設定の十の位"},
+        {"SpinButton_J1", u"JPEG圧縮率設定の1の位"},
+        {"SpinButton_P1", u"PNG圧縮率設定の1の位"},
+        {"RadioButton_M1", u"元のサイズのままで、拡大縮小しない"},
+        {"RadioButton_M2", u"とにかく全体を入れる"},
+        {"RadioButton_M3", u"余白を作っても全体を入れる"},
+        {"RadioButton_M4", u"全体は入らないが、余白は作らない"},
+        {"Button_OK", u"設定を本ボタンで確定する"},
+    };
+    ShowDialog(2, [&](TForm2& f) {
+        QStringList hinted;
+        for (const auto& h : hints) {
+            const auto* control = f.findChild<QWidget*>(QString::fromLatin1(h.control));
+            ASSERT_NE(control, nullptr) << h.control;
+            EXPECT_EQ(control->toolTip(), QString::fromUtf16(h.hint)) << h.control;
+            hinted << control->objectName();
+        }
+        // Whatever else has a hint is a control the table forgot.
+        for (const QWidget* part : f.findChildren<QWidget*>())
+            if (!part->toolTip().isEmpty())
+                EXPECT_TRUE(hinted.contains(part->objectName()))
+                    << part->objectName().toStdString();
+    });
+}
+
 TEST_F(OutputTest, OnlyOkConfirmsAndEveryChangeStaysInForceEitherWay) {
     const struct {
         const char* how;
