@@ -279,10 +279,12 @@ TEST_F(OutputTest, EveryControlButLabelsAndGroupsShowsItsHint) {
             hinted << control->objectName();
         }
         // Whatever else has a hint is a control the table forgot.
-        for (const QWidget* part : f.findChildren<QWidget*>())
-            if (!part->toolTip().isEmpty())
+        for (const QWidget* part : f.findChildren<QWidget*>()) {
+            if (!part->toolTip().isEmpty()) {
                 EXPECT_TRUE(hinted.contains(part->objectName()))
                     << part->objectName().toStdString();
+            }
+        }
     });
 }
 
