@@ -4,6 +4,7 @@
 // output renders ran and at which angle.
 #include "TaskFixture.h"
 
+#include "FailingDisk.h"
 #include "Timer.h"
 
 #include <QDir>
@@ -11,8 +12,6 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <sys/resource.h>
 #include <vector>
 
 namespace {
@@ -357,18 +356,14 @@ TEST_F(TaskTest, AFailedWriteEndsTheSeriesButRedrawsAndKeepsWhatWasWritten) {
     EXPECT_EQ(form->Label_S->Caption(), QString());
 
     // The disk fills up with the second picture.
-    struct rlimit saved {};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit small = saved;
-    small.rlim_cur = 20000;  // the 100 x 50 BMP takes 15054 bytes
     ConfirmSettings();
     script.ChooseFile(Path(QStringLiteral("sunset")), 1);
     Mark();
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    Run(form->FileSave2);
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previousHandler);
+    {
+        FileSizeLimit limit(20000);  // the 100 x 50 BMP takes 15054 bytes
+        ASSERT_TRUE(limit.Ok());
+        Run(form->FileSave2);
+    }
 
     EXPECT_EQ(Errors().size(), 2);
     EXPECT_EQ(script.MessageTexts().size(), 2);

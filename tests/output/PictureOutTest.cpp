@@ -6,17 +6,16 @@
 
 #include "Clipboard.h"
 #include "Exception.h"
+#include "FailingDisk.h"
 #include "MessageBox.h"
 
 #include <QSet>
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <unistd.h>
 
-#include <csignal>
 #include <cstring>
 
 namespace {
@@ -272,35 +271,56 @@ TEST_F(OutputTest, AWriteIntoAReadOnlyFolderRaisesAndLeavesNoFile) {
     chmod(locked.constData(), 0755);
 }
 
-// The disk fills up while the encoder writes: the limit on the size of a file
-// a process may write stands in for it. The temporary file goes, and an
-// older file of the name stays as it was.
-TEST_F(OutputTest, AWriteThatFailsMidwayRemovesItsTemporaryFileAndKeepsTheOldOne) {
-    QTemporaryDir dir;
-    RenderInto(600, 400);
-    Form2Png = 0;  // stored: far beyond the limit in every format
+// A write that fails part-way or cannot start: the file outgrows the size a
+// process may write, the disk fills up, or the file system takes no new
+// file. Every format names the system's reason, the temporary file goes, and
+// an older file of the name stays as it was.
+TEST_F(OutputTest, AFailedWriteNamesTheSystemsReasonAndKeepsTheOldFile) {
+    RenderNoise(600, 400);  // no format packs noise below 200 KB
+    Form2Png = 0;
     Form2Jpeg = 100;
     const QByteArray old("an older file of this name");
-    struct rlimit saved {};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    const auto expectFailure = [&](const QString& path, const QString& reason) {
+        try {
+            ImgOut(path);
+            ADD_FAILURE() << "no exception";
+        } catch (const Exception& e) {
+            EXPECT_TRUE(e.Message().contains(reason)) << e.Message().toStdString();
+            EXPECT_TRUE(e.Message().contains(path)) << e.Message().toStdString();
+        }
+    };
+    const auto expectOldFileAlone = [&](const QString& path) {
+        EXPECT_EQ(ReadBytes(path), old);
+        EXPECT_EQ(EntriesOf(QFileInfo(path).path()), QStringList{QFileInfo(path).fileName()});
+    };
     for (const char* ext : {".bmp", ".jpg", ".tif", ".gif", ".png"}) {
         SCOPED_TRACE(ext);
-        const QString path = dir.filePath(QStringLiteral("a") + QString::fromLatin1(ext));
+        const QString name = QStringLiteral("a") + QString::fromLatin1(ext);
         {
-            QFile file(path);
-            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-            file.write(old);
+            QTemporaryDir dir;
+            const QString path = dir.filePath(name);
+            WriteBytes(path, old);
+            {
+                FileSizeLimit limit(4096);
+                ASSERT_TRUE(limit.Ok());
+                expectFailure(path, SystemReason(EFBIG));
+            }
+            expectOldFileAlone(path);
         }
-        struct rlimit small = saved;
-        small.rlim_cur = 4096;
-        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-        EXPECT_THROW(ImgOut(path), Exception);
-        setrlimit(RLIMIT_FSIZE, &saved);
-        EXPECT_EQ(ReadBytes(path), old);
-        EXPECT_EQ(EntriesOf(dir.path()),
-                  QStringList{QStringLiteral("a") + QString::fromLatin1(ext)});
-        QFile::remove(path);
+        SmallDisk disk(64 * 1024);
+        if (!disk.Mounted()) {
+            std::printf("full and read-only disks skipped: a tmpfs cannot be mounted (%s)\n",
+                        qPrintable(disk.WhyNot()));
+            continue;
+        }
+        const QString path = disk.Path(name);
+        WriteBytes(path, old);
+        expectFailure(path, SystemReason(ENOSPC));
+        expectOldFileAlone(path);
+        ASSERT_TRUE(disk.MakeReadOnly());
+        expectFailure(path, SystemReason(EROFS));
+        expectFailure(disk.Path(QStringLiteral("new") + QString::fromLatin1(ext)),
+                      SystemReason(EROFS));
+        expectOldFileAlone(path);
     }
-    std::signal(SIGXFSZ, previousHandler);
 }

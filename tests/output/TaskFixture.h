@@ -47,9 +47,3 @@ struct TaskTest : OutputTest {
 
     QTemporaryDir dir;
 };
-
-inline void WriteBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly))
-        file.write(bytes);
-}
