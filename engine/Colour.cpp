@@ -26,14 +26,15 @@ void CnvYuv(unsigned char* red, unsigned char* green, unsigned char* blue) {
     CurrentColourShift().Apply(red, green, blue);
 }
 
-void InitAve() {
-    DropPendingAve();
-    AveY = AveU = AveV = 0.0;
-    SigmaY = SigmaU = SigmaV = 0.0;
-}
-
 void CalcAve() {
     InitAve();
     if (bmp0 != nullptr)
         StoreAve(MeasurePicture(*bmp0, /*parallel=*/true, {}));
+}
+
+void CalcAveInBackground() {
+    InitAve();
+    if (bmp0 == nullptr || bmp0->Empty())
+        return;
+    MeasureInBackground(*bmp0);
 }

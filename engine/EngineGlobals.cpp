@@ -1,6 +1,6 @@
 #include "EngineGlobals.h"
 
-#include "Colour.h"
+#include "PictureStatistics.h"
 
 // Start values: InitEngineGlobals. Until it runs every global here is zero or
 // empty, and bmp0 is null.
@@ -20,13 +20,6 @@ double CoefY;
 double CoefU;
 double CoefV;
 double CoefE;
-
-double AveY;
-double AveU;
-double AveV;
-double SigmaY;
-double SigmaU;
-double SigmaV;
 
 void InitEngineGlobals() {
     delete bmp0;

@@ -1,7 +1,8 @@
 #pragma once
-// The view state the engine reads and the source statistics it writes. The
-// viewer owns the values and writes them between renders; they live in the
-// engine library so that it links on its own.
+// The source picture and the view state the engine reads. The viewer owns
+// the values and writes them between renders; they live in the engine
+// library so that it links on its own. The statistics of the source picture
+// that a colour shift reads live with their computation (PictureStatistics.h).
 #include "Bitmap.h"
 
 #include <QString>
@@ -10,9 +11,10 @@
 inline constexpr double PAI = 3.14159265358979323846;
 
 // Sets every global below to its start value: bmp0 a new empty picture (the
-// old one freed), zoom 100, everything else zero or empty. The program calls
-// it once at start-up, before the main window exists; tests call it before
-// each case.
+// old one freed), zoom 100, everything else zero or empty; and the
+// statistics back to 0 (InitAve), dropping any still being computed for an
+// earlier picture. The program calls it once at start-up, before the main
+// window exists; tests call it before each case.
 void InitEngineGlobals();
 // Frees bmp0 and leaves it null: the program's last step, and each test's.
 void FreeEngineGlobals();
@@ -39,13 +41,3 @@ extern double CoefY;
 extern double CoefU;
 extern double CoefV;
 extern double CoefE;
-
-// Means and population standard deviations of Y, U and V over bmp0. After a
-// load they may still be on their way (CalcAveInBackground): AwaitAve()
-// before reading them.
-extern double AveY;
-extern double AveU;
-extern double AveV;
-extern double SigmaY;
-extern double SigmaU;
-extern double SigmaV;

@@ -1,8 +1,6 @@
 #include "PictureStatistics.h"
 
-#include "Colour.h"
 #include "ColourShift.h"
-#include "EngineGlobals.h"
 #include "ParallelRows.h"
 
 #include <algorithm>
@@ -13,6 +11,14 @@
 #include <mutex>
 #include <thread>
 #include <vector>
+
+// Start values: 0, and InitAve.
+double AveY;
+double AveU;
+double AveV;
+double SigmaY;
+double SigmaU;
+double SigmaV;
 
 namespace {
 
@@ -106,8 +112,9 @@ void StoreAve(const PictureStatistics& s) {
 namespace {
 
 // The statistics being computed for the picture last loaded. The thread
-// works on its own reference to the pixels, so bmp0 may be turned, replaced
-// or freed meanwhile; only the thread that awaits it touches the globals.
+// works on its own reference to the pixels, so the picture (bmp0) may be
+// turned, replaced or freed meanwhile; only the thread that awaits it
+// touches the globals.
 struct PendingAve {
     TBitmap picture;
     PictureStatistics result;
@@ -119,12 +126,9 @@ std::unique_ptr<PendingAve> pending;
 
 }  // namespace
 
-void CalcAveInBackground() {
-    InitAve();
-    if (bmp0 == nullptr || bmp0->Empty())
-        return;
+void MeasureInBackground(const TBitmap& picture) {
     auto next = std::make_unique<PendingAve>();
-    next->picture.SetImage(bmp0->Image());  // shares the pixels, copies nothing
+    next->picture.SetImage(picture.Image());  // shares the pixels, copies nothing
     PendingAve* p = next.get();
     // One core: the render that follows a load has the others.
     p->thread = std::jthread([p](std::stop_token stop) {
@@ -150,4 +154,10 @@ void DropPendingAve() {
         dropped = std::move(pending);
     }
     // Leaving scope asks the thread to stop and joins it.
+}
+
+void InitAve() {
+    DropPendingAve();
+    AveY = AveU = AveV = 0.0;
+    SigmaY = SigmaU = SigmaV = 0.0;
 }

@@ -2,6 +2,8 @@
 
 #include "PictureStatistics.h"
 
+#include <utility>
+
 namespace {
 
 Rgb Shifted(Rgb in) {
@@ -151,10 +153,18 @@ TEST_F(Statistics, AColourShiftWaitsForTheStatisticsAndNothingElseDoes) {
     EXPECT_EQ(SigmaY, 127.5);
 }
 
-TEST_F(Statistics, ANewLoadDropsTheStatisticsOfTheLastOne) {
-    bmp0->Assign(NoisePicture(300, 200, 3).get());
-    CalcAveInBackground();
-    InitAve();
-    AwaitAve();
-    EXPECT_EQ(StoredAve(), (std::array<double, 6>{}));
+// InitAve comes with every load, InitEngineGlobals with a fresh start (each
+// test's): neither may leave the statistics of the last picture to arrive.
+TEST_F(Statistics, ANewLoadOrAFreshStartDropsTheStatisticsOfTheLastPicture) {
+    const std::pair<const char*, void (*)()> resets[] = {
+        {"InitAve", InitAve},
+        {"InitEngineGlobals", InitEngineGlobals},
+    };
+    for (const auto& [name, reset] : resets) {
+        bmp0->Assign(NoisePicture(300, 200, 3).get());
+        CalcAveInBackground();
+        reset();
+        AwaitAve();
+        EXPECT_EQ(StoredAve(), (std::array<double, 6>{})) << name;
+    }
 }

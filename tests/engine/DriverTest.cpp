@@ -1,5 +1,7 @@
 #include "EngineTestSupport.h"
 
+#include "PictureStatistics.h"
+
 #include <sys/mman.h>
 #include <unistd.h>
 
