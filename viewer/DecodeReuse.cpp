@@ -1,7 +1,7 @@
 #include "DecodeReuse.h"
 
+#include "FileDecoding.h"
 #include "PictureFile.h"
-#include "PictureInput.h"
 #include "SDIMAIN.h"
 #include "SourceType.h"
 

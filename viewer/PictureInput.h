@@ -6,8 +6,6 @@
 #include <QString>
 #include <QStringList>
 
-class TBitmap;
-
 // The open dialog has been run once in this run (confirmed or cancelled, by
 // the open action or the warm-up). Never set back to false.
 extern bool OpenOnece;
@@ -23,9 +21,6 @@ void ImgGetSub(int loadMode, const QString& path);
 // Decodes into bmp0 as 24 bits a pixel by source type 1..6, turning a JPEG
 // upright by its Exif orientation.
 void CnvToBmp(int srcType, const QString& path);
-// The same for a picture file (source type 2..6) into a bitmap of the
-// caller's; runs on any thread.
-void DecodePictureFile(int srcType, const QString& path, TBitmap& into);
 
 // Until the open dialog has run once, decodes the picture on its own, and
 // when it is taller than YsizeLimit opens the open dialog, which Timer2

@@ -11,6 +11,7 @@
 //   ModeSettings.cpp      SpanSet, HokanModeSet, HokanSet, EdgeSet, AveSet, AveNumSet
 //   PictureInput.cpp      open, drop, clipboard in, command line, ImgGetSub, CnvToBmp,
 //                         the warm-up dialog
+//   FileDecoding.cpp      DecodePictureFile: a picture file decoded by its type
 //   SourceType.cpp        the source type of a file name or the clipboard
 //   JpgOrientation.cpp    GetJpgDir, the Exif orientation of a JPEG file
 //   FolderListing.cpp     FileGet, FileSearch: the picture's place in its folder
@@ -25,7 +26,8 @@
 //   SelScreen.cpp         the monitor a render sizes its frame for
 //   DebugLog.cpp          DebugOpen, DebugPrint (switched off)
 //   FolderStepping.cpp    previous, next, deleting
-//   SlideShow.cpp         the slide show and its refusals
+//   SlideShow.cpp         whether the slide show runs, and its refusals
+//   SlideShowTimer.cpp    the slide show's start, stop and tick
 //   ABOUT.h / ABOUT.cpp   the version box
 #include "ui_SDIMAIN.h"
 
@@ -159,8 +161,8 @@ public:
     void Image1MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y);
 
     // ---- Stepping, slide show, deleting ------------------------------------
-    // (FolderStepping.cpp, SlideShow.cpp; nothing without a picture file, and
-    // stepping and deleting are refused while the slide show runs)
+    // (FolderStepping.cpp, SlideShowTimer.cpp; nothing without a picture
+    // file, and stepping and deleting are refused while the slide show runs)
     void Button_BFClick();      // the previous picture of the folder
     void Button_FWClick();      // the next picture of the folder
     void Button_SPClick();      // starts the slide show

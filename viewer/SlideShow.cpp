@@ -1,73 +1,13 @@
-// The slide show: its start and stop buttons and its timer's tick.
+// Whether the slide show runs, as the guard of everything it refuses. Its
+// start and stop buttons and its tick: SlideShowTimer.cpp.
 #include "SlideShow.h"
 
 #include "ConfirmBox.h"
-#include "FolderListing.h"
-#include "FolderStepping.h"
-#include "PictureWork.h"
 #include "SDIMAIN.h"
-#include "SysUtils.h"
-
-#include <algorithm>
-#include <climits>
-
-namespace {
-
-// The mark of the only picture of its folder: no show then.
-const QString AloneInFolder = QStringLiteral(" [1/1]");
-
-// Start and stop are always in opposite states.
-void SetShowRunning(bool running) {
-    SDIAppForm->Timer1->SetEnabled(running);
-    SDIAppForm->Button_SP->SetEnabled(!running);
-    SDIAppForm->Button_SE->SetEnabled(running);
-}
-
-// The interval box's text as milliseconds. The text is not held to the
-// box's range (a typed 90 waits 90 seconds), only to what the timer can
-// hold, so that no count of seconds overflows.
-int IntervalFromText(const QString& text) {
-    return int(std::clamp<long long>(StrToInt(text) * 1000LL, INT_MIN, INT_MAX));
-}
-
-}  // namespace
 
 bool RefusedDuringSlideShow(const QString& text) {
     if (!SDIAppForm->Timer1->Enabled())
         return false;
     Confirm(text);
     return true;
-}
-
-// No picture is shown at once: the first step comes with the first tick,
-// after the interval the timer holds now (the form's 5 seconds for the first
-// show of a run, else the interval the last tick read).
-void TSDIAppForm::Button_SPClick() {
-    // The folder may have gained pictures since this one was found alone.
-    if (ComSlide == AloneInFolder)
-        FileSearch(SearchCurrent);
-    if (NoPictureFileCurrent() || ComSlide == AloneInFolder)
-        return;
-    SetShowRunning(true);
-}
-
-void TSDIAppForm::Button_SEClick() {
-    SetShowRunning(false);
-}
-
-// A text that is no number raises here: the tick ends with the error shown
-// and the show goes on, reading the text again at the next tick. So does a
-// picture that does not decode, which CurrentFile and the caption's place
-// already name.
-void TSDIAppForm::Timer1Timer() {
-    if (PictureWork::Running())
-        return;
-    const PictureWork loading;
-    Timer1->SetInterval(IntervalFromText(SpinEdit_T->Text()));
-    if (NoPictureFileCurrent() || ComSlide == AloneInFolder) {
-        SetShowRunning(false);
-        return;
-    }
-    FileSearch(SearchNext);
-    ShowSteppedPicture();
 }
