@@ -1,5 +1,6 @@
 #include "GifImage.h"
 
+#include "ColourReduction.h"
 #include "PictureFile.h"
 
 #include <QIODevice>
@@ -166,7 +167,7 @@ QImage DecodeFirstFrame(GifFileType* gif, const QString& fileName) {
 }
 
 // Palette of a 24-bit picture: its own colours when there are at most 256,
-// otherwise giflib's median-cut reduction.
+// otherwise a reduction to 256 (ColourReduction.h).
 struct IndexedPicture {
     std::vector<GifColorType> colours;
     std::vector<GifPixelType> pixels;  // row after row, no padding
@@ -204,25 +205,12 @@ IndexedPicture ReduceColours(const QImage& picture) {
     IndexedPicture indexed;
     if (TryExactPalette(picture, indexed))
         return indexed;
-    const size_t count = size_t(picture.width()) * size_t(picture.height());
-    indexed.pixels.resize(count);
-    std::vector<GifByteType> red(count), green(count), blue(count);
-    size_t p = 0;
-    for (int y = 0; y < picture.height(); ++y) {
-        const unsigned char* bgr = picture.constScanLine(y);
-        for (int x = 0; x < picture.width(); ++x, bgr += 3, ++p) {
-            blue[p] = bgr[0];
-            green[p] = bgr[1];
-            red[p] = bgr[2];
-        }
-    }
-    int size = 256;
-    indexed.colours.assign(256, GifColorType{0, 0, 0});
-    if (GifQuantizeBuffer(unsigned(picture.width()), unsigned(picture.height()), &size, red.data(),
-                          green.data(), blue.data(), indexed.pixels.data(),
-                          indexed.colours.data()) == GIF_ERROR)
-        throw Exception(QStringLiteral("the colours could not be reduced"));
-    indexed.colours.resize(size_t(std::max(size, 1)));
+    const std::vector<PaletteEntry> palette = ChoosePalette(picture);
+    indexed.pixels.resize(size_t(picture.width()) * size_t(picture.height()));
+    MapToPalette(picture, palette, indexed.pixels.data());
+    indexed.colours.clear();
+    for (const PaletteEntry& colour : palette)
+        indexed.colours.push_back(GifColorType{colour.red, colour.green, colour.blue});
     return indexed;
 }
 

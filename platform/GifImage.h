@@ -2,7 +2,7 @@
 // TGIFImage: a picture read from and written to GIF files through giflib.
 // Reads the first frame (transparent pixels show white); writes one frame
 // with a palette of at most 256 colours: the picture's own colours when it
-// has no more, otherwise a median-cut reduction.
+// has no more, otherwise a reduction at 8 bits a channel (ColourReduction.h).
 #include "Bitmap.h"
 
 class TGIFImage : public TBitmap {

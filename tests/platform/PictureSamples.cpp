@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -51,6 +52,26 @@ void FillPattern(TBitmap& bitmap, int width, int height) {
             p[0] = uchar(c.blue());
             p[1] = uchar(c.green());
             p[2] = uchar(c.red());
+        }
+}
+
+QColor DistinctColour(int i) {
+    return QColor((i * 37) % 256, (i * 101 + i / 256) % 256, (i * 7 + 3) % 256);
+}
+
+void FillPhotoLike(TBitmap& bitmap, int width, int height) {
+    bitmap.SetSize(width, height);
+    const double farthest = std::hypot(width / 2.0, height / 2.0);
+    unsigned noise = 12345;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            noise = noise * 1103515245u + 12345u;
+            const int jitter = int(noise >> 28) - 8;
+            const int rings = int(std::hypot(x - width / 2.0, y - height / 2.0) * 255 / farthest);
+            unsigned char* p = bitmap.ScanLine(y) + 3 * x;
+            p[0] = uchar(std::clamp(rings + jitter, 0, 255));
+            p[1] = uchar(std::clamp(y * 255 / height + jitter, 0, 255));
+            p[2] = uchar(std::clamp(x * 255 / width + jitter, 0, 255));
         }
 }
 

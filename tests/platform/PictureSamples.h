@@ -27,6 +27,13 @@ using ExpectedColour = std::function<QColor(int x, int y)>;
 
 // A 24-bit bitmap holding the pattern.
 void FillPattern(TBitmap& bitmap, int width = kSampleWidth, int height = kSampleHeight);
+// Colour i of a sequence of distinct colours (for i below 65536) spread over
+// the whole colour cube.
+QColor DistinctColour(int i);
+// A 24-bit bitmap like a photograph: smooth gradients in the three channels
+// (the blue one in rings about the centre) with a little noise, so that it
+// has far more than 256 colours.
+void FillPhotoLike(TBitmap& bitmap, int width, int height);
 // Largest difference of one channel between the bitmap and `expected`, over
 // every pixel; -1 when the sizes differ.
 int LargestDifference(const TBitmap& bitmap, const ExpectedColour& expected,

@@ -27,6 +27,19 @@ void FillManyColours(TBitmap& bitmap) {
         }
 }
 
+// Every pixel a colour of its own.
+void FillDistinctColours(TBitmap& bitmap, int width, int height) {
+    bitmap.SetSize(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const QColor c = DistinctColour(y * width + x);
+            unsigned char* p = bitmap.ScanLine(y) + 3 * x;
+            p[0] = uchar(c.blue());
+            p[1] = uchar(c.green());
+            p[2] = uchar(c.red());
+        }
+}
+
 QStringList EntriesOf(const QTemporaryDir& dir) {
     return QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
 }
@@ -156,9 +169,71 @@ TEST(PictureSaving, GifReducesAPictureOfManyColoursToAPaletteOfAtMost256) {
     EXPECT_LE(colours.size(), 256);
     EXPECT_GT(colours.size(), 128);
     // Summed over the three channels: a swapped channel or a lost palette
-    // entry gives errors in the hundreds.
-    EXPECT_LE(largest, 60);
-    EXPECT_LE(total / (64 * 64), 20.0);
+    // entry gives errors in the hundreds; reducing on 5 bits a channel, 40
+    // at most and 15 on average.
+    EXPECT_LE(largest, 24);
+    EXPECT_LE(total / (64 * 64), 10.0);
+}
+
+TEST(PictureSaving, GifKeepsUpTo256ColoursExactAndGivesOtherPixelsTheirNearestColour) {
+    QTemporaryDir dir;
+    struct Case {
+        const char* name;
+        int width;
+        int height;
+        bool photo;  // like a photograph, else distinct colours
+    };
+    for (const Case c : {Case{"one pixel", 1, 1, false}, Case{"256 colours", 16, 16, false},
+                         Case{"257 colours", 257, 1, false}, Case{"300 in a column", 1, 300, false},
+                         Case{"photo-like", 96, 64, true}}) {
+        SCOPED_TRACE(c.name);
+        TGIFImage gif;
+        if (c.photo)
+            FillPhotoLike(gif, c.width, c.height);
+        else
+            FillDistinctColours(gif, c.width, c.height);
+        const auto colourAt = [&](int x, int y) { return gif.Image().pixelColor(x, y); };
+        const QString path = dir.filePath(QStringLiteral("%1.gif").arg(c.name));
+        gif.SaveToFile(path);
+        TGIFImage back;
+        back.LoadFromFile(path);
+        ASSERT_EQ(back.Width(), c.width);
+        ASSERT_EQ(back.Height(), c.height);
+        if (c.width * c.height <= 256 && !c.photo) {
+            EXPECT_EQ(LargestDifference(back, colourAt, c.width, c.height), 0);
+            continue;
+        }
+        QSet<QRgb> written;
+        for (int y = 0; y < c.height; ++y)
+            for (int x = 0; x < c.width; ++x)
+                written.insert(back.Image().pixel(x, y));
+        EXPECT_LE(written.size(), 256);
+        const auto distance = [](QRgb a, QRgb b) {
+            return (qRed(a) - qRed(b)) * (qRed(a) - qRed(b)) +
+                   (qGreen(a) - qGreen(b)) * (qGreen(a) - qGreen(b)) +
+                   (qBlue(a) - qBlue(b)) * (qBlue(a) - qBlue(b));
+        };
+        double total = 0;
+        int farther = 0;  // pixels with a nearer colour in the file than their own
+        for (int y = 0; y < c.height; ++y)
+            for (int x = 0; x < c.width; ++x) {
+                const QRgb want = gif.Image().pixel(x, y);
+                const QRgb got = back.Image().pixel(x, y);
+                total += std::abs(qRed(want) - qRed(got)) + std::abs(qGreen(want) - qGreen(got)) +
+                         std::abs(qBlue(want) - qBlue(got));
+                for (const QRgb other : written)
+                    if (distance(want, other) < distance(want, got)) {
+                        ++farther;
+                        break;
+                    }
+            }
+        EXPECT_EQ(farther, 0);
+        EXPECT_LT(total / (3.0 * c.width * c.height), c.photo ? 5.5 : 1.0);
+        // Saved again, the same bytes.
+        const QString again = dir.filePath(QStringLiteral("%1 again.gif").arg(c.name));
+        gif.SaveToFile(again);
+        EXPECT_EQ(ReadBytes(again), ReadBytes(path));
+    }
 }
 
 TEST(PictureSaving, AFailedSaveRaisesAndLeavesTheTargetAsItWas) {
