@@ -14,6 +14,7 @@
 #include "Unit2.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -48,8 +49,13 @@ void MakePicture(TBitmap* bitmap) {
     }
 }
 
+// The written file goes into the folder named by GS_BENCH_OUTPUT, where the
+// comparison script reads it back, or else into a temporary folder beside
+// the run (not in memory).
 void ImgOutWrite(benchmark::State& state, const char* extension) {
-    QTemporaryDir dir(QStringLiteral("glimmora-bench-XXXXXX"));  // beside the run, not in memory
+    QTemporaryDir temporary(QStringLiteral("glimmora-bench-XXXXXX"));
+    const QString kept = qEnvironmentVariable("GS_BENCH_OUTPUT");
+    const QDir dir(kept.isEmpty() ? temporary.path() : kept);
     const QString path = dir.filePath(QStringLiteral("out") + QString::fromLatin1(extension));
     long extraKb = 0;
     for (auto _ : state) {
