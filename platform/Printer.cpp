@@ -2,6 +2,7 @@
 
 #include "DialogScript.h"
 #include "Exception.h"
+#include "PdfFileJob.h"
 
 #include <QCoreApplication>
 #include <QPrintDialog>
@@ -10,13 +11,29 @@
 void TPrinterCanvas::StretchDraw(const TRect& rect, const TBitmap* bitmap) {
     if (bitmap == nullptr || bitmap->Empty() || rect.Width() <= 0 || rect.Height() <= 0)
         return;
-    painter_.drawImage(rect.ToQRect(), bitmap->Image());
+    painter_.drawImage(rect.ToQRect(), Printed(bitmap->Image()));
 }
 
 void TPrinterCanvas::Draw(int x, int y, const TBitmap* bitmap) {
     if (bitmap == nullptr || bitmap->Empty())
         return;
-    painter_.drawImage(QPoint(x, y), bitmap->Image());
+    painter_.drawImage(QPoint(x, y), Printed(bitmap->Image()));
+}
+
+QImage TPrinterCanvas::Printed(const QImage& picture) const {
+    if (!greyLevels_)
+        return picture;
+    // Qt's PDF writer has no grey-level output: each pixel gets the grey
+    // that Qt's printer gives it there.
+    const QImage bgr = picture.convertToFormat(QImage::Format_BGR888);
+    QImage grey(bgr.size(), QImage::Format_Grayscale8);
+    for (int y = 0; y < bgr.height(); ++y) {
+        const uchar* in = bgr.constScanLine(y);
+        uchar* out = grey.scanLine(y);
+        for (int x = 0; x < bgr.width(); ++x, in += 3)
+            out[x] = uchar(qGray(in[2], in[1], in[0]));
+    }
+    return grey;
 }
 
 TPrinter::TPrinter() : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {}
@@ -38,8 +55,18 @@ void TPrinter::BeginDoc() {
     if (printing_)
         throw Exception(QStringLiteral("Printing in progress"));
     printer_->setDocName(title_);
-    if (!canvas_.Painter().begin(printer_.get()))
+    QPaintDevice* device = printer_.get();
+    if (!printer_->outputFileName().isEmpty()) {
+        fileJob_ = std::make_unique<PdfFileJob>(*printer_);
+        device = &fileJob_->Device();
+    }
+    canvas_.SetGreyLevels(fileJob_ && printer_->colorMode() == QPrinter::GrayScale);
+    if (!canvas_.Painter().begin(device)) {
+        fileJob_.reset();
         throw Exception(QStringLiteral("The printer could not start the job"));
+    }
+    // Qt stores pictures in PDF output as JPEG unless told otherwise.
+    canvas_.Painter().setRenderHint(QPainter::LosslessImageRendering);
     printing_ = true;
 }
 
@@ -47,16 +74,26 @@ void TPrinter::EndDoc() {
     if (!printing_)
         throw Exception(QStringLiteral("Printer is not currently printing"));
     printing_ = false;
-    if (!canvas_.Painter().end() || printer_->printerState() == QPrinter::Error)
+    const std::unique_ptr<PdfFileJob> fileJob = std::move(fileJob_);
+    const bool ended = canvas_.Painter().end();
+    if (fileJob != nullptr) {
+        if (!ended)
+            throw Exception(QStringLiteral("The printer could not finish the job"));
+        fileJob->Finish();
+        return;
+    }
+    if (!ended || printer_->printerState() == QPrinter::Error)
         throw Exception(QStringLiteral("The printer could not finish the job"));
 }
 
 void TPrinter::Abort() {
     if (!printing_)
         return;
-    printer_->abort();
-    canvas_.Painter().end();
     printing_ = false;
+    if (fileJob_ == nullptr)
+        printer_->abort();
+    canvas_.Painter().end();
+    fileJob_.reset();  // its temporary file goes with it
 }
 
 void TPrinter::SetOutputFileName(const QString& pdfPath) {

@@ -1,12 +1,17 @@
 #pragma once
 // The printer and the print dialog.
 //
-// Printer() is the program's one printer. PageWidth() and PageHeight() are
-// the printable area in printer dots (at the printer's resolution); Title()
-// is the job name in the print queue. BeginDoc() starts a job, Canvas()
-// draws on its page with the printable area's top left corner at (0, 0), and
-// EndDoc() sends the job. A printer that cannot start or finish a job raises
-// Exception.
+// Printer() is the program's one printer: it holds the choices of the print
+// dialog for the whole run. PageWidth() and PageHeight() are the printable
+// area in printer dots (at the printer's resolution); Title() is the job name
+// in the print queue. BeginDoc() starts a job, Canvas() draws on its page with
+// the printable area's top left corner at (0, 0), and EndDoc() sends the job.
+// Pictures go into the job as they are, without lossy compression.
+//
+// A job to a file is written by a PdfFileJob of its own: the file appears
+// only when complete. A job to a print queue goes through Qt's printer. A
+// printer that cannot start or finish a job raises Exception with the
+// reason, and the next job starts afresh.
 //
 // TPrintDialog::Execute() shows the system's print dialog for Printer(), where
 // the user picks the printer and its properties, and returns true when
@@ -20,6 +25,7 @@
 
 #include <memory>
 
+class PdfFileJob;
 class QPrinter;
 class QWidget;
 
@@ -32,9 +38,14 @@ public:
 
     // The painter of the running job (inactive outside BeginDoc..EndDoc).
     QPainter& Painter() { return painter_; }
+    // Draws pictures in grey levels, for a job whose own writer cannot.
+    void SetGreyLevels(bool grey) { greyLevels_ = grey; }
 
 private:
+    QImage Printed(const QImage& picture) const;
+
     QPainter painter_;
+    bool greyLevels_ = false;
 };
 
 class TPrinter {
@@ -63,7 +74,8 @@ public:
     void SetOutputFileName(const QString& pdfPath);
 
 private:
-    std::unique_ptr<QPrinter> printer_;
+    std::unique_ptr<QPrinter> printer_;    // the print dialog's choices
+    std::unique_ptr<PdfFileJob> fileJob_;  // the running job to a file
     TPrinterCanvas canvas_;
     QString title_;
     bool printing_ = false;

@@ -1,6 +1,7 @@
 // The clipboard output and printing through their actions: the real
 // clipboard of the (offscreen) desktop, and print jobs into PDF files that
 // poppler's tools read back.
+#include "FailingDisk.h"
 #include "TaskFixture.h"
 
 #include "PrintFit.h"
@@ -59,6 +60,15 @@ QSize PdfPictureSize(const QString& pdf) {
         return QSize();
     const QStringList fields = lines[2].simplified().split(u' ');
     return fields.size() > 4 ? QSize(fields[3].toInt(), fields[4].toInt()) : QSize();
+}
+
+// The first picture in a PDF as poppler's pdfimages takes it out, in the
+// format of the program's pictures.
+QImage PdfPicture(const QString& pdf, const QString& scratch) {
+    QProcess::execute(QStringLiteral("pdfimages"),
+                      {QStringLiteral("-png"), QStringLiteral("-f"), QStringLiteral("1"),
+                       QStringLiteral("-l"), QStringLiteral("1"), pdf, scratch});
+    return QImage(scratch + QStringLiteral("-000.png")).convertToFormat(QImage::Format_BGR888);
 }
 
 QString PdfTitle(const QString& pdf) {
@@ -216,4 +226,99 @@ TEST_F(TaskTest, APrinterErrorDropsTheJobAndRedrawsTheView) {
     EXPECT_FALSE(Marked());
     EXPECT_EQ(Rendered()->Width(), 100);
     EXPECT_EQ(form->Label_S->Caption(), QString());
+}
+
+// Print jobs of a picture whose every pixel counts, at its original size.
+struct PrintJobTest : TaskTest {
+    // Shows a picture of fine noise turned by 30 degrees, so that the
+    // output render resamples it: a print that compresses it with loss
+    // cannot carry it unchanged.
+    PrintJobTest() {
+        unsigned state = 12345;
+        for (int y = 0; y < bmp0->Height(); ++y)
+            for (int i = 0; i < 3 * bmp0->Width(); ++i) {
+                state = state * 1103515245u + 12345u;
+                bmp0->ScanLine(y)[i] = static_cast<unsigned char>(state >> 16);
+            }
+        fltdeg = 30;
+        ImgDisp(2, RenderCaller::ImgGetSub);
+    }
+    ~PrintJobTest() override { Printer()->QtPrinter().setColorMode(QPrinter::Color); }
+
+    // The next showing of the settings dialog chooses the original size and
+    // OK: one picture pixel on one printer dot.
+    void ConfirmOriginalSize() {
+        script.OperateForm([](QDialog& shown) {
+            auto& f = static_cast<TForm2&>(shown);
+            f.RadioButton_M1->click();
+            f.Button_OK->click();
+        });
+    }
+    // The output render of the print task.
+    QImage OutputRender() {
+        Form2Deg = fltdeg;
+        ImgDisp(-1, RenderCaller::FilePrint1Execute);
+        return Rendered()->Image();
+    }
+    QString Scratch(const QString& name) const { return scratch.filePath(name); }
+
+    QTemporaryDir scratch;  // what the test reads back, beside the job's folder
+};
+
+// Each pixel as Qt's grey-level printing draws it.
+QImage GreyLevels(const QImage& picture) {
+    QImage grey = picture;
+    for (int y = 0; y < grey.height(); ++y) {
+        unsigned char* p = grey.scanLine(y);
+        for (int x = 0; x < grey.width(); ++x, p += 3)
+            p[0] = p[1] = p[2] = static_cast<unsigned char>(qGray(p[2], p[1], p[0]));
+    }
+    return grey;
+}
+
+// The disk fills up while a print to a file writes: the error box instead of
+// the result, the view back, no part of the job left and the older file of
+// that name untouched. The next print to that file starts afresh and
+// carries the render's pixels unchanged, in colour and in grey levels.
+TEST_F(PrintJobTest, AFileThatCannotBeWrittenWholeIsNotPrintedAndTheNextPrintIsExact) {
+    const QString pdf = Path(QStringLiteral("print.pdf"));
+    const QByteArray old("an older file of this name");
+    WriteBytes(pdf, old);
+    ConfirmOriginalSize();
+    script.ConfirmPrint(pdf);
+    Mark();
+    {
+        const FileSizeLimit full(4096);
+        ASSERT_TRUE(full.Ok());
+        Run(form->FilePrint1);
+    }
+    ASSERT_EQ(Errors().size(), 1);
+    EXPECT_TRUE(Errors()[0].contains(pdf)) << Errors()[0].toStdString();
+    EXPECT_TRUE(Errors()[0].endsWith(QStringLiteral("File too large")))
+        << Errors()[0].toStdString();
+    EXPECT_EQ(script.MessageTexts().size(), 1);  // no result message
+    EXPECT_FALSE(Printer()->Printing());
+    EXPECT_FALSE(Marked());  // the view drawn again
+    EXPECT_EQ(form->Label_S->Caption(), QString());
+    EXPECT_EQ(ReadBytes(pdf), old);
+    EXPECT_EQ(EntriesOf(dir.path()), QStringList{QStringLiteral("print.pdf")});
+
+    const struct {
+        QPrinter::ColorMode mode;
+        bool grey;
+    } modes[] = {{QPrinter::Color, false}, {QPrinter::GrayScale, true}};
+    for (const auto& m : modes) {
+        SCOPED_TRACE(m.grey ? "grey levels" : "colour");
+        Printer()->QtPrinter().setColorMode(m.mode);  // as the print dialog sets it
+        ConfirmOriginalSize();
+        script.ConfirmPrint(pdf);
+        Run(form->FilePrint1);
+        EXPECT_EQ(script.MessageTexts().last(), Printed);
+        EXPECT_EQ(EntriesOf(dir.path()), QStringList{QStringLiteral("print.pdf")});
+        EXPECT_EQ(PdfTitle(pdf), CurrentFile);
+        const QImage printed = PdfPicture(pdf, Scratch(QStringLiteral("picture%1").arg(m.grey)));
+        const QImage render = OutputRender();
+        ASSERT_EQ(printed.size(), render.size());
+        EXPECT_TRUE(printed == (m.grey ? GreyLevels(render) : render));
+    }
 }

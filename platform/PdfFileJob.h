@@ -1,0 +1,42 @@
+#pragma once
+// A print job into a PDF file, laid out as a printer's page.
+//
+// Qt's printer writes its PDF file itself and does not look at the writes:
+// a full disk leaves a cut-off file behind and the job still succeeds, and
+// once a write has failed that printer writes nothing more. This job writes
+// the document through a QSaveFile into a temporary file beside the target,
+// which replaces the target only when the whole document is written; a
+// failed write raises Exception with the system's reason and leaves the
+// target as it was. Each job has its own writer, so no failure outlives it.
+#include <QPdfWriter>
+#include <QString>
+
+#include <memory>
+
+class QPrinter;
+class QSaveFile;
+
+class PdfFileJob {
+public:
+    // Opens the job for printer's output file with the printer's page layout
+    // (paper, orientation, margins), resolution, PDF version, creator and
+    // document name. Raises Exception when the file cannot be created.
+    explicit PdfFileJob(const QPrinter& printer);
+    // A job not finished is dropped: its temporary file is removed.
+    ~PdfFileJob();
+    PdfFileJob(const PdfFileJob&) = delete;
+    PdfFileJob& operator=(const PdfFileJob&) = delete;
+
+    // What the job's painter draws on.
+    QPdfWriter& Device() { return *writer_; }
+    // Puts the complete document in place of the target once the painter has
+    // ended; raises Exception when any write failed.
+    void Finish();
+
+private:
+    [[noreturn]] void Fail(const QString& reason) const;
+
+    QString fileName_;
+    std::unique_ptr<QSaveFile> file_;
+    std::unique_ptr<QPdfWriter> writer_;
+};
