@@ -38,7 +38,12 @@ DialogScript& DialogScript::CancelFile() {
 }
 
 DialogScript& DialogScript::ConfirmPrint(const QString& pdfPath) {
-    prints_.push_back(PrintAnswer{true, pdfPath});
+    prints_.push_back(PrintAnswer{true, pdfPath, QString()});
+    return *this;
+}
+
+DialogScript& DialogScript::ConfirmPrintToQueue(const QString& queue) {
+    prints_.push_back(PrintAnswer{true, QString(), queue});
     return *this;
 }
 

@@ -10,6 +10,7 @@
 //     script.Answer(IDYES);                       // next message box: Yes
 //     script.ChooseFile("/tmp/out.png", 5);       // next file dialog: OK, 5th type
 //     script.ConfirmPrint("/tmp/job.pdf");        // next print dialog: OK, to PDF
+//     script.ConfirmPrintToQueue("office");       // next print dialog: OK, to a queue
 //     script.OperateForm([](QDialog& form) { ... click its OK button ... });
 //     ... run the code under test ...
 //     EXPECT_EQ(script.MessageTexts(), QStringList{"...を削除しますか？"});
@@ -61,6 +62,8 @@ public:
     DialogScript& CancelFile();
     // Next print dialog is confirmed; the job is printed to a PDF file.
     DialogScript& ConfirmPrint(const QString& pdfPath);
+    // Next print dialog is confirmed with the print system's queue chosen.
+    DialogScript& ConfirmPrintToQueue(const QString& queue);
     // Next print dialog is cancelled.
     DialogScript& CancelPrint();
     // Next ShowModal(form): the form is shown without a modal loop, operate
@@ -91,6 +94,7 @@ public:
     struct PrintAnswer {
         bool confirmed = false;
         QString pdfPath;
+        QString queue;  // instead of a file
     };
     PrintAnswer TakePrintDialog(ShownWindow shown);
     // Returns the form's result.

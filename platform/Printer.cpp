@@ -8,6 +8,8 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include <cups/cups.h>
+
 void TPrinterCanvas::StretchDraw(const TRect& rect, const TBitmap* bitmap) {
     if (bitmap == nullptr || bitmap->Empty() || rect.Width() <= 0 || rect.Height() <= 0)
         return;
@@ -35,6 +37,20 @@ QImage TPrinterCanvas::Printed(const QImage& picture) const {
     }
     return grey;
 }
+
+namespace {
+
+// Qt hands a job to the print system (CUPS) on this thread as the job's
+// painter ends, and does not look at the answer; libcups keeps the status of
+// the thread's last request, which is that job's.
+void ThrowIfThePrintSystemRefused(const QString& printerName) {
+    if (cupsLastError() <= IPP_STATUS_OK_CONFLICTING)
+        return;
+    throw Exception(QStringLiteral("The print system did not take the job for \"%1\": %2")
+                        .arg(printerName, QString::fromUtf8(cupsLastErrorString())));
+}
+
+}  // namespace
 
 TPrinter::TPrinter() : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {}
 
@@ -84,6 +100,7 @@ void TPrinter::EndDoc() {
     }
     if (!ended || printer_->printerState() == QPrinter::Error)
         throw Exception(QStringLiteral("The printer could not finish the job"));
+    ThrowIfThePrintSystemRefused(printer_->printerName());
 }
 
 void TPrinter::Abort() {
@@ -125,8 +142,12 @@ bool TPrintDialog::Execute() {
         shown.kind = ShownWindow::Kind::PrintDialog;
         shown.owner = owner_;
         const DialogScript::PrintAnswer answer = script->TakePrintDialog(shown);
-        if (answer.confirmed)
+        if (answer.confirmed && !answer.queue.isEmpty()) {
+            printer->SetOutputFileName(QString());
+            printer->QtPrinter().setPrinterName(answer.queue);
+        } else if (answer.confirmed) {
             printer->SetOutputFileName(answer.pdfPath);
+        }
         return answer.confirmed;
     }
     QPrintDialog dialog(&printer->QtPrinter(), owner_);

@@ -9,14 +9,15 @@
 // Pictures go into the job as they are, without lossy compression.
 //
 // A job to a file is written by a PdfFileJob of its own: the file appears
-// only when complete. A job to a print queue goes through Qt's printer. A
-// printer that cannot start or finish a job raises Exception with the
-// reason, and the next job starts afresh.
+// only when complete. A job to a print queue goes through Qt's printer to
+// the print system, whose answer EndDoc() reads. A printer that cannot start
+// or finish a job raises Exception with the reason, and the next job starts
+// afresh.
 //
 // TPrintDialog::Execute() shows the system's print dialog for Printer(), where
 // the user picks the printer and its properties, and returns true when
 // confirmed. While a DialogScript is alive the script answers instead, and a
-// confirmed print goes to the PDF file named in the script.
+// confirmed print goes to the PDF file or the print queue named in the script.
 #include "Bitmap.h"
 #include "Rect.h"
 

@@ -1,7 +1,8 @@
 // The clipboard output and printing through their actions: the real
 // clipboard of the (offscreen) desktop, and print jobs into PDF files that
-// poppler's tools read back.
+// poppler's tools read back, or to a print system of the test's own.
 #include "FailingDisk.h"
+#include "PrivateCupsd.h"
 #include "TaskFixture.h"
 
 #include "PrintFit.h"
@@ -321,4 +322,47 @@ TEST_F(PrintJobTest, AFileThatCannotBeWrittenWholeIsNotPrintedAndTheNextPrintIsE
         ASSERT_EQ(printed.size(), render.size());
         EXPECT_TRUE(printed == (m.grey ? GreyLevels(render) : render));
     }
+}
+
+// Jobs for the print system, on a scheduler of the test's own: a queue that
+// takes the job gets the render unchanged under the current file's name; a
+// queue that refuses jobs ends the task in the error box, and the next job
+// is taken again.
+TEST_F(PrintJobTest, AQueueGetsTheRenderAndARefusalShowsTheErrorBox) {
+    PrivateCupsd cups;
+    if (!cups.Problem().isEmpty())
+        GTEST_SKIP() << "no print system to send jobs to: " << cups.Problem().toStdString();
+    ASSERT_TRUE(cups.AddQueue(QStringLiteral("taking"), true)) << cups.Problem().toStdString();
+    ASSERT_TRUE(cups.AddQueue(QStringLiteral("refusing"), false)) << cups.Problem().toStdString();
+    CurrentFile = QStringLiteral("/pictures/夕日 sunset.jpg");
+
+    const auto printTo = [&](const QString& queue) {
+        ConfirmOriginalSize();
+        script.ConfirmPrintToQueue(queue);
+        Mark();
+        Run(form->FilePrint1);
+        EXPECT_FALSE(Marked());  // the view drawn again
+        EXPECT_EQ(form->Label_S->Caption(), QString());
+        EXPECT_FALSE(Printer()->Printing());
+    };
+    printTo(QStringLiteral("taking"));
+    EXPECT_EQ(Printer()->QtPrinter().printerName(), QStringLiteral("taking"));
+    EXPECT_EQ(Errors(), QStringList());
+    EXPECT_EQ(script.MessageTexts(), QStringList{Printed});
+    EXPECT_EQ(cups.LastJobTitle(QStringLiteral("taking")), CurrentFile);
+    const QString sent = Scratch(QStringLiteral("sent.pdf"));
+    WriteBytes(sent, cups.LastJobDocument(QStringLiteral("taking")));
+    EXPECT_TRUE(PdfPicture(sent, Scratch(QStringLiteral("sent"))) == OutputRender());
+
+    printTo(QStringLiteral("refusing"));
+    ASSERT_EQ(Errors().size(), 1);
+    const QString refused =
+        QStringLiteral("The print system did not take the job for \"refusing\": ");
+    EXPECT_TRUE(Errors()[0].startsWith(refused)) << Errors()[0].toStdString();
+    EXPECT_GT(Errors()[0].size(), refused.size());  // with the print system's reason
+    EXPECT_EQ(script.MessageTexts().size(), 2);     // no result message
+
+    printTo(QStringLiteral("taking"));
+    EXPECT_EQ(Errors().size(), 1);
+    EXPECT_EQ(script.MessageTexts().last(), Printed);
 }

@@ -1,0 +1,173 @@
+#include "PrivateCupsd.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include <cups/cups.h>
+
+namespace {
+
+const QStringList SystemTools = {QStringLiteral("/usr/sbin"), QStringLiteral("/usr/bin"),
+                                 QStringLiteral("/sbin"), QStringLiteral("/bin")};
+
+// The driver of the test's queues: a colour printer of A4 paper that takes
+// PDF as it is (the filter "-" passes the document on unchanged).
+const char* const ColourPdfPrinter = R"ppd(*PPD-Adobe: "4.3"
+*FormatVersion: "4.3"
+*FileVersion: "1.0"
+*LanguageVersion: English
+*LanguageEncoding: ISOLatin1
+*PCFileName: "COLOUR.PPD"
+*Manufacturer: "GlimmoraSpin tests"
+*Product: "(Colour PDF printer)"
+*ModelName: "Colour PDF printer"
+*ShortNickName: "Colour PDF printer"
+*NickName: "Colour PDF printer"
+*ColorDevice: True
+*DefaultColorSpace: RGB
+*cupsFilter2: "application/pdf application/vnd.cups-pdf 0 -"
+*OpenUI *PageSize/Media Size: PickOne
+*OrderDependency: 10 AnySetup *PageSize
+*DefaultPageSize: A4
+*PageSize A4/A4: ""
+*CloseUI: *PageSize
+*DefaultImageableArea: A4
+*ImageableArea A4/A4: "18 36 577 806"
+*DefaultPaperDimension: A4
+*PaperDimension A4/A4: "595 842"
+)ppd";
+
+bool WriteText(const QString& path, const QString& text) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) == text.toUtf8().size();
+}
+
+}  // namespace
+
+PrivateCupsd::PrivateCupsd() {
+    const QString cupsd = QStandardPaths::findExecutable(QStringLiteral("cupsd"), SystemTools);
+    if (cupsd.isEmpty()) {
+        problem_ = QStringLiteral("no CUPS scheduler is installed (Debian's cups-daemon)");
+        return;
+    }
+    const QString socket = dir_.filePath(QStringLiteral("cups.sock"));
+    if (!dir_.isValid() || socket.toLocal8Bit().size() > 100) {
+        problem_ = QStringLiteral("no temporary folder with a short enough path for a socket");
+        return;
+    }
+    // The scheduler's helpers run as the user lp and must reach the spool.
+    QFile::setPermissions(dir_.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                           QFile::ReadOther | QFile::ExeOther | QFile::ReadGroup |
+                                           QFile::ExeGroup);
+    const QString root = dir_.filePath(QStringLiteral("root"));
+    QDir(dir_.path()).mkpath(QStringLiteral("root"));
+    QString files = QStringLiteral("ServerRoot %1\nPrintcap %2/printcap\nErrorLog %2/error_log\n"
+                                   "AccessLog %2/access_log\nPageLog %2/page_log\n")
+                        .arg(root, dir_.path());
+    for (const char* folder : {"RequestRoot", "CacheDir", "StateDir", "TempDir"}) {
+        const QString name = QString::fromLatin1(folder);
+        QDir(dir_.path()).mkpath(name);
+        files += QStringLiteral("%1 %2\n").arg(name, dir_.filePath(name));
+    }
+    const QString conf = QStringLiteral("Listen %1\nLogLevel warn\nWebInterface No\nBrowsing No\n"
+                                        "PreserveJobFiles Yes\n"
+                                        "<Location />\n  Order allow,deny\n  Allow all\n"
+                                        "</Location>\n")
+                             .arg(socket);
+    if (!WriteText(root + QStringLiteral("/cups-files.conf"), files) ||
+        !WriteText(root + QStringLiteral("/cupsd.conf"), conf) ||
+        !WriteText(dir_.filePath(QStringLiteral("colour.ppd")),
+                   QString::fromUtf8(ColourPdfPrinter))) {
+        problem_ = QStringLiteral("the scheduler's configuration cannot be written");
+        return;
+    }
+    scheduler_.setProcessChannelMode(QProcess::MergedChannels);
+    scheduler_.start(cupsd, {QStringLiteral("-f"), QStringLiteral("-c"),
+                             root + QStringLiteral("/cupsd.conf"), QStringLiteral("-s"),
+                             root + QStringLiteral("/cups-files.conf")});
+    const QDeadlineTimer deadline(10000);
+    while (!QFileInfo::exists(socket) && !deadline.hasExpired() &&
+           scheduler_.state() != QProcess::NotRunning)
+        scheduler_.waitForFinished(50);
+    if (!QFileInfo::exists(socket)) {
+        QFile log(dir_.filePath(QStringLiteral("error_log")));
+        log.open(QIODevice::ReadOnly);
+        problem_ = QStringLiteral("the CUPS scheduler did not start: %1 %2")
+                       .arg(QString::fromLocal8Bit(scheduler_.readAll()),
+                            QString::fromLocal8Bit(log.readAll()))
+                       .trimmed();
+        return;
+    }
+    hadServer_ = qEnvironmentVariableIsSet("CUPS_SERVER");
+    savedServer_ = qgetenv("CUPS_SERVER");
+    qputenv("CUPS_SERVER", socket.toLocal8Bit());
+    cupsSetServer(nullptr);  // libcups reads CUPS_SERVER again
+}
+
+PrivateCupsd::~PrivateCupsd() {
+    if (scheduler_.state() == QProcess::NotRunning)
+        return;
+    scheduler_.terminate();
+    if (!scheduler_.waitForFinished(5000)) {
+        scheduler_.kill();
+        scheduler_.waitForFinished(5000);
+    }
+    if (hadServer_)
+        qputenv("CUPS_SERVER", savedServer_);
+    else
+        qunsetenv("CUPS_SERVER");
+    cupsSetServer(nullptr);
+}
+
+bool PrivateCupsd::Run(const QString& tool, const QStringList& arguments) {
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(QStandardPaths::findExecutable(tool, SystemTools), arguments);
+    if (!process.waitForFinished(10000)) {
+        process.kill();
+        process.waitForFinished();
+        problem_ = tool + QStringLiteral(" did not finish");
+        return false;
+    }
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        problem_ = tool + QStringLiteral(": ") + QString::fromLocal8Bit(process.readAll());
+        return false;
+    }
+    return true;
+}
+
+bool PrivateCupsd::AddQueue(const QString& name, bool accepting) {
+    // Its jobs go nowhere once done: the spool keeps them.
+    if (!Run(QStringLiteral("lpadmin"),
+             {QStringLiteral("-p"), name, QStringLiteral("-v"), QStringLiteral("file:///dev/null"),
+              QStringLiteral("-P"), dir_.filePath(QStringLiteral("colour.ppd")),
+              QStringLiteral("-E")}))
+        return false;
+    return accepting || Run(QStringLiteral("cupsreject"), {name});
+}
+
+PrivateCupsd::Job PrivateCupsd::NewestJob(const QString& queue) const {
+    cups_job_t* jobs = nullptr;
+    const int count =
+        cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, queue.toUtf8().constData(), 0, CUPS_WHICHJOBS_ALL);
+    Job newest;
+    for (int i = 0; i < count; ++i)
+        if (jobs[i].id > newest.id)
+            newest = Job{jobs[i].id, QString::fromUtf8(jobs[i].title)};
+    cupsFreeJobs(count, jobs);
+    return newest;
+}
+
+QString PrivateCupsd::LastJobTitle(const QString& queue) const {
+    return NewestJob(queue).title;
+}
+
+QByteArray PrivateCupsd::LastJobDocument(const QString& queue) const {
+    const int id = NewestJob(queue).id;
+    QFile document(
+        dir_.filePath(QStringLiteral("RequestRoot/d%1-001").arg(id, 5, 10, QChar(u'0'))));
+    return id > 0 && document.open(QIODevice::ReadOnly) ? document.readAll() : QByteArray();
+}

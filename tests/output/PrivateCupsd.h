@@ -1,0 +1,46 @@
+#pragma once
+// A print system of the test's own: a CUPS scheduler whose configuration,
+// spool and socket lie in a temporary folder, started for one test and
+// stopped with it. While it runs, CUPS_SERVER names its socket, so libcups,
+// and Qt's printing through it, reach this scheduler alone. It keeps every
+// document it was sent in its spool, where Document() finds it.
+#include <QByteArray>
+#include <QProcess>
+#include <QString>
+#include <QTemporaryDir>
+
+class PrivateCupsd {
+public:
+    // Starts the scheduler and waits for it, for ten seconds at most.
+    PrivateCupsd();
+    // Stops the scheduler and hands CUPS_SERVER back.
+    ~PrivateCupsd();
+    PrivateCupsd(const PrivateCupsd&) = delete;
+    PrivateCupsd& operator=(const PrivateCupsd&) = delete;
+
+    // Why the scheduler does not run (for the test's skip), or empty.
+    const QString& Problem() const { return problem_; }
+
+    // Adds the queue of a colour printer of A4 paper that takes jobs, or
+    // refuses them as a queue stopped with cupsreject does; false with
+    // Problem() on failure.
+    bool AddQueue(const QString& name, bool accepting);
+    // The title of the newest job the scheduler holds for queue, and the
+    // document of that job as sent; empty when it holds none.
+    QString LastJobTitle(const QString& queue) const;
+    QByteArray LastJobDocument(const QString& queue) const;
+
+private:
+    struct Job {
+        int id = 0;
+        QString title;
+    };
+    bool Run(const QString& tool, const QStringList& arguments);
+    Job NewestJob(const QString& queue) const;
+
+    QTemporaryDir dir_;
+    QProcess scheduler_;
+    QString problem_;
+    QByteArray savedServer_;
+    bool hadServer_ = false;
+};
