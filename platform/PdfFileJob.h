@@ -4,17 +4,18 @@
 // Qt's printer writes its PDF file itself and does not look at the writes:
 // a full disk leaves a cut-off file behind and the job still succeeds, and
 // once a write has failed that printer writes nothing more. This job writes
-// the document through a QSaveFile into a temporary file beside the target,
-// which replaces the target only when the whole document is written; a
-// failed write raises Exception with the system's reason and leaves the
-// target as it was. Each job has its own writer, so no failure outlives it.
+// the document through a CompleteFileWriter, so the target is replaced only
+// by the whole document; a failed write raises Exception with the system's
+// reason and leaves the target as it was. Each job has its own writer, so no
+// failure outlives it.
+#include "CompleteFileWriter.h"
+
 #include <QPdfWriter>
 #include <QString>
 
 #include <memory>
 
 class QPrinter;
-class QSaveFile;
 
 class PdfFileJob {
 public:
@@ -37,6 +38,6 @@ private:
     [[noreturn]] void Fail(const QString& reason) const;
 
     QString fileName_;
-    std::unique_ptr<QSaveFile> file_;
+    CompleteFileWriter file_;
     std::unique_ptr<QPdfWriter> writer_;
 };
