@@ -9,6 +9,7 @@
 #include "Printer.h"
 
 #include <QClipboard>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPrinter>
 #include <QProcess>
@@ -16,6 +17,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
 
 namespace {
 
@@ -277,32 +280,49 @@ QImage GreyLevels(const QImage& picture) {
     return grey;
 }
 
-// The disk fills up while a print to a file writes: the error box instead of
-// the result, the view back, no part of the job left and the older file of
-// that name untouched. The next print to that file starts afresh and
-// carries the render's pixels unchanged, in colour and in grey levels.
+// The disk fills up while a print to a file writes (the limit on the size of
+// a file a process may write, and a small disk of its own where one can be
+// mounted): the error box with the system's reason instead of the result,
+// the view back, no part of the job left and the older file of that name
+// untouched. The next print to that file starts afresh and carries the
+// render's pixels unchanged, in colour and in grey levels.
 TEST_F(PrintJobTest, AFileThatCannotBeWrittenWholeIsNotPrintedAndTheNextPrintIsExact) {
-    const QString pdf = Path(QStringLiteral("print.pdf"));
     const QByteArray old("an older file of this name");
+    const auto printTo = [&](const QString& pdf) {
+        ConfirmOriginalSize();
+        script.ConfirmPrint(pdf);
+        Mark();
+        Run(form->FilePrint1);
+    };
+    const auto expectNotPrinted = [&](const QString& pdf, int error) {
+        ASSERT_FALSE(Errors().isEmpty());
+        EXPECT_EQ(Errors().last(),
+                  QStringLiteral("Cannot print to \"%1\": %2").arg(pdf, SystemReason(error)));
+        EXPECT_EQ(script.MessageTexts().size(), Errors().size());  // no result message
+        EXPECT_FALSE(Printer()->Printing());
+        EXPECT_FALSE(Marked());  // the view drawn again
+        EXPECT_EQ(form->Label_S->Caption(), QString());
+        EXPECT_EQ(ReadBytes(pdf), old);
+        EXPECT_EQ(EntriesOf(QFileInfo(pdf).path()), QStringList{QFileInfo(pdf).fileName()});
+    };
+    const QString pdf = Path(QStringLiteral("print.pdf"));
     WriteBytes(pdf, old);
-    ConfirmOriginalSize();
-    script.ConfirmPrint(pdf);
-    Mark();
     {
         const FileSizeLimit full(4096);
         ASSERT_TRUE(full.Ok());
-        Run(form->FilePrint1);
+        printTo(pdf);
     }
-    ASSERT_EQ(Errors().size(), 1);
-    EXPECT_TRUE(Errors()[0].contains(pdf)) << Errors()[0].toStdString();
-    EXPECT_TRUE(Errors()[0].endsWith(QStringLiteral("File too large")))
-        << Errors()[0].toStdString();
-    EXPECT_EQ(script.MessageTexts().size(), 1);  // no result message
-    EXPECT_FALSE(Printer()->Printing());
-    EXPECT_FALSE(Marked());  // the view drawn again
-    EXPECT_EQ(form->Label_S->Caption(), QString());
-    EXPECT_EQ(ReadBytes(pdf), old);
-    EXPECT_EQ(EntriesOf(dir.path()), QStringList{QStringLiteral("print.pdf")});
+    expectNotPrinted(pdf, EFBIG);
+    SmallDisk disk(8 * 1024);  // the picture alone takes 15,000 bytes
+    if (disk.Mounted()) {
+        const QString onDisk = disk.Path(QStringLiteral("print.pdf"));
+        WriteBytes(onDisk, old);
+        printTo(onDisk);
+        expectNotPrinted(onDisk, ENOSPC);
+    } else {
+        std::printf("the full disk skipped: a tmpfs cannot be mounted (%s)\n",
+                    qPrintable(disk.WhyNot()));
+    }
 
     const struct {
         QPrinter::ColorMode mode;
@@ -311,9 +331,7 @@ TEST_F(PrintJobTest, AFileThatCannotBeWrittenWholeIsNotPrintedAndTheNextPrintIsE
     for (const auto& m : modes) {
         SCOPED_TRACE(m.grey ? "grey levels" : "colour");
         Printer()->QtPrinter().setColorMode(m.mode);  // as the print dialog sets it
-        ConfirmOriginalSize();
-        script.ConfirmPrint(pdf);
-        Run(form->FilePrint1);
+        printTo(pdf);
         EXPECT_EQ(script.MessageTexts().last(), Printed);
         EXPECT_EQ(EntriesOf(dir.path()), QStringList{QStringLiteral("print.pdf")});
         EXPECT_EQ(PdfTitle(pdf), CurrentFile);
