@@ -238,12 +238,7 @@ struct PrintJobTest : TaskTest {
     // output render resamples it: a print that compresses it with loss
     // cannot carry it unchanged.
     PrintJobTest() {
-        unsigned state = 12345;
-        for (int y = 0; y < bmp0->Height(); ++y)
-            for (int i = 0; i < 3 * bmp0->Width(); ++i) {
-                state = state * 1103515245u + 12345u;
-                bmp0->ScanLine(y)[i] = static_cast<unsigned char>(state >> 16);
-            }
+        FillNoise(*bmp0);
         fltdeg = 30;
         ImgDisp(2, RenderCaller::ImgGetSub);
     }

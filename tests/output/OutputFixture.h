@@ -38,13 +38,18 @@ struct OutputTest : MainWindowTest {
     void RenderNoise(int w, int h) {
         TBitmap picture;
         picture.SetSize(w, h);
+        FillNoise(picture);
+        form->Image1->Picture()->Assign(&picture);
+    }
+    // Every byte of the picture from one fixed run of a linear
+    // congruential generator: the same noise in every run.
+    static void FillNoise(TBitmap& picture) {
         unsigned state = 12345;
-        for (int y = 0; y < h; ++y)
-            for (int i = 0; i < 3 * w; ++i) {
+        for (int y = 0; y < picture.Height(); ++y)
+            for (int i = 0; i < 3 * picture.Width(); ++i) {
                 state = state * 1103515245u + 12345u;
                 picture.ScanLine(y)[i] = static_cast<unsigned char>(state >> 16);
             }
-        form->Image1->Picture()->Assign(&picture);
     }
     const TBitmap* Rendered() const { return form->Image1->Picture()->Bitmap(); }
 
