@@ -58,7 +58,9 @@ QImage AllocatePicture(int width, int height, QImage::Format format, const QStri
 
 // Writes `picture` (which must not be empty) through `write` into a
 // temporary file beside `fileName` and renames it over `fileName` once
-// complete. `write` raises Exception on failure (a failing device counts as
-// well); the target is then left as it was and the temporary file removed.
+// complete (CompleteFileWriter). `write` raises Exception on failure (a
+// failing device counts as well); the target is then left as it was, the
+// temporary file removed, and the error names the system's reason where the
+// file has one (no space left, file too large), else the encoder's.
 void WritePictureFile(const QString& fileName, const QString& formatName, const QImage& picture,
                       const std::function<void(QIODevice& device)>& write);
