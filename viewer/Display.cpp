@@ -82,7 +82,26 @@ void ResizeWindow(QWidget* window) {
     KeepOnScreen(window);
 }
 
+// The rest of the view an output render changes on its way: the zoom, the
+// offsets, the frame before the Adj step and the angle of the last render.
+// An output render puts them back with the angle and the frame, so that an
+// output task leaves the view as it found it and the redraw after it shows
+// the same frame again.
+struct ViewFit {
+    double ratio = 0, predeg = 0;
+    int dX = 0, dY = 0, xsizeIpre = 0, ysizeIpre = 0;
+};
+ViewFit viewFitSwap;
+
+// The last display render and what it was fitted from.
+ShownFrame shownFrame;
+
 }  // namespace
+
+void ForgetShownFrame() {
+    shownFrame = ShownFrame();
+    viewFitSwap = ViewFit();
+}
 
 void PushParm(int dispMode) {
     fltdegSwap = fltdeg;
@@ -90,6 +109,7 @@ void PushParm(int dispMode) {
     ysizeISwap = ysizeI;
     if (dispMode >= 0)
         return;
+    viewFitSwap = ViewFit{ratio, predeg, dX, dY, xsizeIpre, ysizeIpre};
     fltdeg = Form2Deg;
     if (OutputKeepsSides(fltdeg)) {
         xsizeI = Form2Xsize;
@@ -106,6 +126,12 @@ void PopParm(int dispMode) {
     fltdeg = fltdegSwap;
     xsizeI = xsizeISwap;
     ysizeI = ysizeISwap;
+    ratio = viewFitSwap.ratio;
+    predeg = viewFitSwap.predeg;
+    dX = viewFitSwap.dX;
+    dY = viewFitSwap.dY;
+    xsizeIpre = viewFitSwap.xsizeIpre;
+    ysizeIpre = viewFitSwap.ysizeIpre;
 }
 
 void StartTime() {
@@ -169,7 +195,8 @@ const TBitmap* RunPasses() {
 
 // Sets the view geometry globals for this render: the frame, the zoom, the
 // offsets and, for a display render, the window size.
-void FitFrame(bool display, int screenW, int screenH) {
+void FitFrame(int dispMode, int screenW, int screenH) {
+    const bool display = dispMode >= 0;
     const TSDIAppForm* form = SDIAppForm;
     FrameInputs in;
     in.display = display;
@@ -181,6 +208,7 @@ void FitFrame(bool display, int screenW, int screenH) {
     in.frameWPre = xsizeIpre;
     in.frameHPre = ysizeIpre;
     in.angleChanged = !(fltdeg == predeg);
+    in.innerFit = form->RadioButton_Inner->Checked();
     in.ratio = ratio;
     in.panX = dX0;
     in.panY = dY0;
@@ -192,7 +220,10 @@ void FitFrame(bool display, int screenW, int screenH) {
     in.screenH = screenH;
     in.pixelRatio = form->devicePixelRatioF();
 
-    const FrameGeometry out = ComputeFrameGeometry(in);
+    const FrameGeometry out =
+        dispMode == 0 ? RedrawFrameGeometry(in, shownFrame) : ComputeFrameGeometry(in);
+    if (display)
+        shownFrame = ShownFrame{true, in, out};
     ratio = out.ratio;
     xsizeIpre = out.frameWPre;
     ysizeIpre = out.frameHPre;
@@ -226,7 +257,7 @@ void ImgDisp(int dispMode, RenderCaller caller) {
     YSIZE0 = bmp0->Height();
     ComSize = QStringLiteral(" (") + IntToStr(XSIZE0) + QStringLiteral("x") + IntToStr(YSIZE0) +
               QStringLiteral(")");
-    FitFrame(display, screenW, screenH);
+    FitFrame(dispMode, screenW, screenH);
     DebugPrint(caller);
 
     // An output frame (up to 300 MB) goes to Image1 without a copy, for the

@@ -26,6 +26,27 @@ int LargestFrameSide(int screenSide, int room, double pixelRatio) {
     return screenSide - int(std::ceil(room * pixelRatio));
 }
 
+// The frame back in source pixels: the source centre lands on the frame
+// centre, moved by the pan.
+void PlaceSource(const FrameInputs& in, FrameGeometry& out) {
+    out.dX = int((out.frameW * 100 / out.ratio - in.sourceW) * 0.5) + in.panX;
+    out.dY = int((out.frameH * 100 / out.ratio - in.sourceH) * 0.5) + in.panY;
+}
+
+// Everything a fit starts from but the pan, which moves the picture in its
+// frame and not the frame. The frame and zoom asked for are compared with
+// those the shown view ended with: a step of either asks for another one.
+bool FitsAsShown(const FrameInputs& in, const ShownFrame& shown) {
+    const FrameInputs& was = shown.in;
+    return shown.valid && in.display && !in.angleChanged && !in.selLarge &&
+           in.innerFit == was.innerFit && in.sourceW == was.sourceW &&
+           in.sourceH == was.sourceH && in.turnedW == was.turnedW && in.turnedH == was.turnedH &&
+           in.frameW == shown.out.frameW && in.frameH == shown.out.frameH &&
+           in.ratio == shown.out.ratio && in.fit == was.fit && in.adj == was.adj &&
+           in.full == was.full && in.screenW == was.screenW && in.screenH == was.screenH &&
+           in.pixelRatio == was.pixelRatio;
+}
+
 }  // namespace
 
 FrameGeometry ComputeFrameGeometry(const FrameInputs& in) {
@@ -73,13 +94,17 @@ FrameGeometry ComputeFrameGeometry(const FrameInputs& in) {
     }
     out.frameW = frameW;
     out.frameH = frameH;
-
-    // The frame back in source pixels: the source centre lands on the frame
-    // centre, moved by the pan.
-    out.dX = int((frameW * 100 / out.ratio - in.sourceW) * 0.5) + in.panX;
-    out.dY = int((frameH * 100 / out.ratio - in.sourceH) * 0.5) + in.panY;
+    PlaceSource(in, out);
 
     out.windowW = std::max(WADD + frameW, WMIN);
     out.windowH = HADD + frameH;
+    return out;
+}
+
+FrameGeometry RedrawFrameGeometry(const FrameInputs& in, const ShownFrame& shown) {
+    if (!FitsAsShown(in, shown))
+        return ComputeFrameGeometry(in);
+    FrameGeometry out = shown.out;
+    PlaceSource(in, out);
     return out;
 }

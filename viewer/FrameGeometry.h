@@ -17,6 +17,7 @@ struct FrameInputs {
     int frameW = 0, frameH = 0;        // the frame asked for (xsizeI, ysizeI)
     int frameWPre = 0, frameHPre = 0;  // the last render's frame before its Adj step
     bool angleChanged = false;         // the angle differs from the last render's
+    bool innerFit = false;             // the inner fit is chosen (the turned size follows it)
     double ratio = 100.0;              // the zoom in percent
     int panX = 0, panY = 0;            // the pan set by dragging (dX0, dY0)
     bool fit = false, adj = false, full = false;  // the frame-fit check boxes
@@ -34,3 +35,19 @@ struct FrameGeometry {
 };
 
 FrameGeometry ComputeFrameGeometry(const FrameInputs& in);
+
+// A display render and what it was fitted from. A redraw whose inputs are
+// those of the view shown, its frame and zoom the ones that view ended with,
+// shows that view again, moved only by the pan: fitting the shown frame anew
+// would take the smaller of two ratios of a frame that was itself cut from a
+// ratio, and lose a pixel on one side now and then, so the view would creep
+// with every redraw.
+struct ShownFrame {
+    bool valid = false;
+    FrameInputs in;
+    FrameGeometry out;
+};
+
+// The geometry of a display redraw: the shown view again where nothing it
+// was fitted from has changed, else a fresh fit.
+FrameGeometry RedrawFrameGeometry(const FrameInputs& in, const ShownFrame& shown);

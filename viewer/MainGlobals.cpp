@@ -81,6 +81,7 @@ void InitMainGlobals() {
     xsizeF = ysizeF = 0;
     fltdegSwap = 0.0;
     xsizeISwap = ysizeISwap = 0;
+    ForgetShownFrame();
     DebugNo = 0;
     w1 = nullptr;
     OpenOnece = false;

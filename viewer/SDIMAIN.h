@@ -253,8 +253,13 @@ void AveNumSet();
 // < 0: output render at Form2Deg into the output frame. caller names the
 // handler that asks, for the debug log.
 void ImgDisp(int dispMode, RenderCaller caller);
+// An output render saves the view (angle, frame, zoom, offsets and what the
+// next fit starts from) in PushParm and puts it all back in PopParm.
 void PushParm(int dispMode);
 void PopParm(int dispMode);
+// Forgets the view the last display render showed, which a redraw with
+// nothing changed shows again (InitMainGlobals).
+void ForgetShownFrame();
 void SelScreen(int* width, int* height);
 void StartTime();
 void StopTime();

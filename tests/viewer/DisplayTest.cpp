@@ -191,6 +191,7 @@ TEST_F(DisplayTest, OutputRenderUsesTheOutputFrameAndPutsTheViewBack) {
     Boxes(false, false, false);
     Redisplay(100, 60, 100.0);
     const QSize window = form->size();
+    const int shownDX = dX, shownDY = dY;
 
     fltdeg = 30.0;
     Form2Xsize = 300;
@@ -210,7 +211,14 @@ TEST_F(DisplayTest, OutputRenderUsesTheOutputFrameAndPutsTheViewBack) {
         EXPECT_DOUBLE_EQ(fltdeg, 30.0);
         EXPECT_EQ(xsizeI, 100);
         EXPECT_EQ(ysizeI, 60);
-        EXPECT_DOUBLE_EQ(predeg, c.angle);
+        // The rest of the view is back as well: the next redraw starts from
+        // the view, not from the output frame.
+        EXPECT_DOUBLE_EQ(ratio, 100.0);
+        EXPECT_EQ(dX, shownDX);
+        EXPECT_EQ(dY, shownDY);
+        EXPECT_EQ(xsizeIpre, 100);
+        EXPECT_EQ(ysizeIpre, 60);
+        EXPECT_DOUBLE_EQ(predeg, 0.0);
         EXPECT_TRUE(DispOnece);
         EXPECT_EQ(form->size(), window);  // the window keeps the display render's size
     }

@@ -178,3 +178,71 @@ TEST(FrameGeometry, TheRoomBesideTheLargestFrameIsInLogicalPixels) {
         ExpectFrame(in, c.frame);
     }
 }
+
+// A redraw shows the view as it stands while nothing the fit starts from has
+// changed, moved only by the pan; any one change fits afresh. The shown view
+// is a turned 800 x 600 source fitted with Fit and Adj: fitted again, its
+// frame would lose a pixel.
+TEST(FrameGeometry, ARedrawKeepsTheShownViewUntilAnInputChanges) {
+    FrameInputs first = Base();
+    first.sourceW = 800;
+    first.sourceH = 600;
+    first.turnedW = 928;
+    first.turnedH = 787;
+    first.frameW = LargestW;
+    first.frameH = LargestH;
+    first.fit = first.adj = true;
+    const ShownFrame shown{true, first, ComputeFrameGeometry(first)};
+
+    FrameInputs redraw = first;
+    redraw.frameW = shown.out.frameW;
+    redraw.frameH = shown.out.frameH;
+    redraw.ratio = shown.out.ratio;
+    redraw.frameWPre = shown.out.frameWPre;
+    redraw.frameHPre = shown.out.frameHPre;
+    const FrameGeometry refitted = ComputeFrameGeometry(redraw);
+    ASSERT_TRUE(refitted.frameW != shown.out.frameW || refitted.frameH != shown.out.frameH);
+
+    const FrameGeometry same = RedrawFrameGeometry(redraw, shown);
+    EXPECT_EQ(same.frameW, shown.out.frameW);
+    EXPECT_EQ(same.frameH, shown.out.frameH);
+    EXPECT_EQ(same.ratio, shown.out.ratio);
+    EXPECT_EQ(same.dX, shown.out.dX);
+    EXPECT_EQ(same.windowW, shown.out.windowW);
+
+    FrameInputs panned = redraw;
+    panned.panX = 7;
+    panned.panY = -4;
+    const FrameGeometry moved = RedrawFrameGeometry(panned, shown);
+    EXPECT_EQ(moved.frameW, shown.out.frameW);
+    EXPECT_EQ(moved.dX, shown.out.dX + 7);
+    EXPECT_EQ(moved.dY, shown.out.dY - 4);
+
+    const struct {
+        const char* what;
+        void (*set)(FrameInputs&);
+    } changes[] = {
+        {"the angle", [](FrameInputs& in) { in.angleChanged = true; }},
+        {"the fit radio buttons", [](FrameInputs& in) { in.innerFit = true; }},
+        {"the source", [](FrameInputs& in) { in.sourceW += 1; }},
+        {"the turned size", [](FrameInputs& in) { in.turnedH -= 1; }},
+        {"the frame width", [](FrameInputs& in) { in.frameW -= 1; }},
+        {"the frame height", [](FrameInputs& in) { in.frameH += 1; }},
+        {"the zoom", [](FrameInputs& in) { in.ratio += 10; }},
+        {"Fit", [](FrameInputs& in) { in.fit = false; }},
+        {"Adj", [](FrameInputs& in) { in.adj = false; }},
+        {"Full", [](FrameInputs& in) { in.full = true; }},
+        {"the larger ratio asked for", [](FrameInputs& in) { in.selLarge = true; }},
+        {"the screen", [](FrameInputs& in) { in.screenW = 1280; }},
+        {"an output render", [](FrameInputs& in) { in.display = false; }},
+    };
+    for (const auto& change : changes) {
+        FrameInputs in = redraw;
+        change.set(in);
+        const FrameGeometry fresh = ComputeFrameGeometry(in);
+        const FrameGeometry out = RedrawFrameGeometry(in, shown);
+        EXPECT_EQ(out.frameW, fresh.frameW) << change.what;
+        EXPECT_EQ(out.frameH, fresh.frameH) << change.what;
+        EXPECT_EQ(out.ratio, fresh.ratio) << change.what;
+    }
+}
