@@ -1,6 +1,7 @@
 // The slide show's timer: the start and stop buttons that switch it, and its
 // tick, which steps to the folder's next picture. Whether the show runs, and
 // what it refuses meanwhile, is SlideShow.h's.
+#include "Exception.h"
 #include "FolderListing.h"
 #include "FolderStepping.h"
 #include "PictureWork.h"
@@ -24,9 +25,16 @@ void SetShowRunning(bool running) {
 
 // The interval box's text as milliseconds. The text is not held to the
 // box's range (a typed 90 waits 90 seconds), only to what the timer can
-// hold, so that no count of seconds overflows.
+// hold, so that no count of seconds overflows. A count below one second
+// raises as a text that is no number does: a timer of 0 ms never fires, so
+// no later tick would read a corrected text and the show would be stuck.
 int IntervalFromText(const QString& text) {
-    return int(std::clamp<long long>(StrToInt(text) * 1000LL, INT_MIN, INT_MAX));
+    const int seconds = StrToInt(text);
+    if (seconds < 1)
+        throw EConvertError(
+            QStringLiteral("'%1' is not a valid interval: the slide show waits at least 1 second")
+                .arg(text));
+    return int(std::min<long long>(seconds * 1000LL, INT_MAX));
 }
 
 }  // namespace
@@ -47,8 +55,9 @@ void TSDIAppForm::Button_SEClick() {
     SetShowRunning(false);
 }
 
-// A text that is no number raises here: the tick ends with the error shown
-// and the show goes on, reading the text again at the next tick. So does a
+// A text that is no number, or less than a second, raises here: the tick
+// ends with the error shown and the show goes on at the interval it had,
+// reading the text again at the next tick. So does a
 // picture that does not decode, which CurrentFile and the caption's place
 // already name.
 void TSDIAppForm::Timer1Timer() {

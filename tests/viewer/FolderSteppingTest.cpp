@@ -272,6 +272,46 @@ TEST_F(FolderStepping, ANonNumberIntervalEndsTheTickWithAnErrorAndTheShowGoesOn)
     EXPECT_EQ(CurrentFile, b_);
 }
 
+// A timer of 0 ms never fires: an interval under a second is refused as a
+// text that is no number is, and the ticks go on at the interval they had,
+// so a corrected text is read at the next one.
+TEST_F(FolderStepping, AnIntervalUnderASecondIsRefusedAndTheTimerGoesOn) {
+    ThreePictures();
+    Open(a_);
+    form->SpinEdit_T->SetText("1");
+    Click(form->Button_SP);
+    form->Timer1->SetInterval(20);  // in place of waiting five seconds
+    ASSERT_TRUE(WaitUntil([] { return bmp0->Width() == 20; }));
+    ASSERT_EQ(form->Timer1->Interval(), 1000);
+
+    int refusals = 0;
+    for (const char* text : {"0", "-5"}) {
+        form->SpinEdit_T->SetText(QString::fromLatin1(text));
+        // Two ticks, a second apart: each refuses, the timer still runs.
+        for (int tick = 0; tick < 2; ++tick) {
+            ++refusals;
+            ASSERT_TRUE(
+                WaitUntil([&] { return script_.MessageTexts().size() == refusals; }, 3000))
+                << text;
+            EXPECT_EQ(script_.MessageTexts().last(),
+                      QStringLiteral("'%1' is not a valid interval: the slide show waits at "
+                                     "least 1 second")
+                          .arg(QString::fromLatin1(text)));
+            EXPECT_EQ(form->Timer1->Interval(), 1000);
+            EXPECT_TRUE(ShowRunning());
+            EXPECT_EQ(CurrentFile, b_);  // no step
+        }
+    }
+
+    form->SpinEdit_T->SetText("3");
+    ASSERT_TRUE(WaitUntil([] { return bmp0->Width() == 30; }, 3000));
+    EXPECT_EQ(form->Timer1->Interval(), 3000);
+    ASSERT_TRUE(WaitUntil([] { return bmp0->Width() == 10; }, 6000));  // the next, 3 s on
+    EXPECT_EQ(form->Timer1->Interval(), 3000);
+    EXPECT_EQ(script_.MessageTexts().size(), refusals);
+    Click(form->Button_SE);
+}
+
 TEST_F(FolderStepping, APictureThatDoesNotDecodeShowsTheErrorAndTheShowGoesOn) {
     a_ = Picture("a.bmp", 10);
     QFile broken(folder_ + "b.bmp");
