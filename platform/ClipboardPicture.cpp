@@ -27,11 +27,12 @@ int Preference(const QString& type) {
         QStringLiteral("image/x-bmp"), QStringLiteral("image/x-ms-bmp"),
         QStringLiteral("image/tiff"),  QStringLiteral("image/x-portable-pixmap"),
     };
+    static const QList<QByteArray> readable = QImageReader::supportedMimeTypes();
     const QString lower = type.toLower();
     const int index = int(lossless.indexOf(lower));
     if (index >= 0)
         return index;
-    if (QImageReader::supportedMimeTypes().contains(lower.toLatin1()))
+    if (readable.contains(lower.toLatin1()))
         return int(lossless.size());
     return int(lossless.size()) + 1;
 }
