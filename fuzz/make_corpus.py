@@ -369,6 +369,13 @@ def main():
         "text_numbers": text_number_seeds(),
     }
     targets["jpg_orientation"] = dict(targets["load_jpg"])
+    # The clipboard's target: the type's number (FuzzClipboardPicture.cpp),
+    # then the bytes of a picture of that type.
+    targets["clipboard_picture"] = {
+        f"{number}_{name}": bytes([number]) + content
+        for number, source in enumerate(["load_png", "load_bmp", "load_jpg", "load_gif"])
+        for name, content in targets[source].items()
+    }
     for target, seeds in targets.items():
         folder = out / target
         folder.mkdir(parents=True, exist_ok=True)

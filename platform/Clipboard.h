@@ -5,7 +5,8 @@
 // the desktop offers (PNG, BMP, a device-independent bitmap, ...). AssignTo
 // takes it into a TBitmap (24 bits a pixel); Assign puts a TBitmap on the
 // clipboard in place of its contents. A clipboard that cannot be read or
-// holds no picture raises Exception.
+// holds no picture raises Exception, and so does a picture that is there but
+// does not decode (naming its type and the reason, ClipboardPicture.h).
 #include "Bitmap.h"
 
 inline constexpr unsigned CF_TEXT = 1;

@@ -1,6 +1,7 @@
 #include "PictureInput.h"
 
 #include "Clipboard.h"
+#include "ClipboardOffer.h"
 #include "DecodeReuse.h"
 #include "DialogScript.h"
 #include "ExceptionHandling.h"
@@ -283,6 +284,30 @@ TEST_F(PictureInput, TheClipboardPictureIsShownWithoutAPlaceInAFolder) {
     EXPECT_TRUE(Caption().startsWith("GlimmoraSpin(64) ClipBoard (20x10) Time: "))
         << Caption().toStdString();
     EXPECT_TRUE(script_->Shown().empty());
+}
+
+TEST_F(PictureInput, ALargeClipboardPictureIsShownAndADamagedOneSaysWhy) {
+    const QtReaderLimitAsAtStart limit;
+    OpenOnece = true;  // one decode, without the warm-up's dialog
+
+    const QImage noise = NoiseImage(6000, 6000);
+    OfferOnClipboard({{"image/png", UncompressedPng(noise)}});
+    RunGuarded([&] { form_->Clipin->Execute(); });
+    EXPECT_TRUE(script_->Shown().empty()) << script_->Shown().front().text.toStdString();
+    EXPECT_TRUE(bmp0->Image() == noise);
+    EXPECT_EQ(CurrentFile, "ClipBoard");
+    EXPECT_TRUE(Caption().startsWith("GlimmoraSpin(64) ClipBoard (6000x6000) Time: "))
+        << Caption().toStdString();
+
+    const QByteArray png = EncodedAs(NoiseImage(40, 30), "png");
+    OfferOnClipboard({{"image/png", png.left(png.size() / 2)}});
+    const QString caption = Caption();
+    RunGuarded([&] { form_->Clipin->Execute(); });
+    ASSERT_EQ(script_->Shown().size(), 1u);
+    EXPECT_EQ(script_->Shown()[0].text,
+              "Cannot read the image/png picture \"ClipBoard\": Unable to read image data");
+    EXPECT_TRUE(bmp0->Image() == noise);
+    EXPECT_EQ(Caption(), caption);
 }
 
 TEST_F(PictureInput, ALoadChecksFitAdjAndFullAgainAndRefreshesTheSettings) {
