@@ -72,8 +72,10 @@ public:
     }
 
 protected:
-    qint64 readData(char* data, qint64 most) override {
-        return qint64(file_.ReadSome(data, size_t(std::max<qint64>(most, 0))));
+    // Qt's reader asks for exactly the bytes it needs, and shows the rows
+    // of a short read black: every short read is the file ending early.
+    qint64 readData(char* data, qint64 count) override {
+        return qint64(file_.Read(data, size_t(std::max<qint64>(count, 0))));
     }
     qint64 writeData(const char*, qint64) override { return -1; }
 
