@@ -6,6 +6,7 @@
 
 #include "Exception.h"
 #include "PictureFileSource.h"
+#include "ReadWatch.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -22,35 +23,6 @@
 namespace {
 
 const Format kFormats[] = {Format::Bmp, Format::Jpeg, Format::Png, Format::Tiff, Format::Gif};
-
-// Watches the reads of one file through the source's test hook: the most
-// bytes one source read of it, and an action run after each read.
-struct ReadWatch {
-    QString path;
-    qint64 most = 0;
-    std::function<void(qint64 bytesRead)> action;
-};
-
-ReadWatch* watch = nullptr;
-
-void OnRead(const QString& fileName, qint64 bytesRead) {
-    if (watch == nullptr || fileName != watch->path)
-        return;
-    watch->most = std::max(watch->most, bytesRead);
-    if (watch->action)
-        watch->action(bytesRead);
-}
-
-struct Watching {
-    explicit Watching(ReadWatch& w) {
-        watch = &w;
-        PictureFileSource::afterRead = OnRead;
-    }
-    ~Watching() {
-        PictureFileSource::afterRead = nullptr;
-        watch = nullptr;
-    }
-};
 
 // A picture of noise, which no format compresses much: each file is a few
 // hundred kilobytes, larger than any buffer a decoder reads ahead into.
@@ -167,21 +139,9 @@ TEST(PictureReading, AFileCutShortOrStillBeingWrittenWhileReadIsAnError) {
         ASSERT_GT(whole.size(), 100 << 10);
         for (const bool cut : {true, false}) {
             SCOPED_TRACE(ExtensionOf(format).toStdString() + (cut ? " cut" : " growing"));
-            // Cut: to what has been read once a quarter has. Growing: the
-            // first third is there when the decode starts, and another sixth
-            // arrives after its first read.
             WriteBytes(path, cut ? whole : whole.left(whole.size() / 3));
-            ReadWatch reads{path};
             bool changed = false;
-            reads.action = [&](qint64 bytesRead) {
-                if (changed || (cut && bytesRead < whole.size() / 4))
-                    return;
-                changed = true;
-                if (cut)
-                    QFile::resize(path, bytesRead);
-                else
-                    Append(path, whole.mid(whole.size() / 3, whole.size() / 6));
-            };
+            ReadWatch reads{path, 0, ChangeWhileRead(path, whole, cut, changed)};
             const Watching watching(reads);
             auto picture = PictureOf(format);
             picture->SetSize(2, 1);
