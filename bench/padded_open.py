@@ -122,10 +122,10 @@ def main():
 
     print(f"processor: {processor()}")
     print(f"{rounds} rounds, each file opened once a round in a fresh process")
-    print(f"{'file':<12}{'size MB':>10}{'time min':>11}{'median':>9}{'peak MB min':>13}{'median':>9}")
+    print(f"{'file':<12}{'size MB':>10}{'time min':>12}{'median':>12}{'peak MB min':>13}{'median':>9}")
     for name, (times, peaks) in figures.items():
-        print(f"{name:<12}{sizes[name] / 1e6:>10.3f}{min(times) * 1000:>9.1f}ms"
-              f"{statistics.median(times) * 1000:>7.1f}ms{min(peaks):>13.1f}{statistics.median(peaks):>9.1f}")
+        print(f"{name:<12}{sizes[name] / 1e6:>10.3f}{min(times) * 1000:>10.1f}ms"
+              f"{statistics.median(times) * 1000:>10.1f}ms{min(peaks):>13.1f}{statistics.median(peaks):>9.1f}")
     print("goals: padded JPEG and PNG within 1.5 x the time and 100 MB of the plain file; "
           "120 frames within 1.5 x the time of one")
     for kind, plain, big in pairs:
