@@ -256,7 +256,7 @@ void TJPEGImage::SetCompressionQuality(int quality) {
 
 void TJPEGImage::LoadFromFile(const QString& fileName) {
     PictureFileSource file(fileName, kFormat);
-    auto owned = std::make_unique<JpegReader>();
+    auto owned = std::make_unique<JpegReader>();  // its 64 KB buffer off the stack
     JpegReader& reader = *owned;
     if (!ReadHeader(reader, file))
         file.Fail(QString::fromLocal8Bit(reader.error.message));
