@@ -4,11 +4,13 @@
 
 #include "BmpDecoder.h"
 #include "PictureFile.h"
+#include "PictureFileSource.h"
 
-#include <QBuffer>
+#include <QIODevice>
 #include <QImageReader>
 #include <QImageWriter>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 
@@ -18,7 +20,8 @@ const QString kFormat = QStringLiteral("BMP");
 
 // Qt's reader fills the rows a cut-off file lacks with black and reports
 // success; an uncompressed file must hold every row its header declares.
-bool EndsBeforeItsLastRow(const unsigned char* data, size_t size) {
+bool EndsBeforeItsLastRow(const unsigned char* data, size_t headSize, int64_t fileSize) {
+    const size_t size = headSize;
     if (size < 26 || data[0] != 'B' || data[1] != 'M')
         return false;  // Qt's reader judges what is no BMP
     const uint32_t pixelsAt = LittleEndian(data + 10, 4);
@@ -49,31 +52,62 @@ bool EndsBeforeItsLastRow(const unsigned char* data, size_t size) {
     // At most 2^31 * 2^16 bits a row, so this does not overflow; the rows'
     // total may, so the rows are counted against what the file holds.
     const int64_t rowBytes = (width * bits + 31) / 32 * 4;
-    if (int64_t(pixelsAt) > int64_t(size))
+    if (int64_t(pixelsAt) > fileSize)
         return true;
-    return std::llabs(height) > (int64_t(size) - int64_t(pixelsAt)) / rowBytes;
+    return std::llabs(height) > (fileSize - int64_t(pixelsAt)) / rowBytes;
 }
+
+// Qt's reader reads the file through the source, and only what it needs: the
+// headers, then the rows from where the header says they begin.
+class SourceDevice : public QIODevice {
+public:
+    explicit SourceDevice(PictureFileSource& file) : file_(file) {
+        // Unbuffered: every read of Qt's goes to the source at its position.
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+    bool isSequential() const override { return false; }
+    qint64 size() const override { return file_.Size(); }
+    bool seek(qint64 position) override {
+        return file_.Seek(position) && QIODevice::seek(position);
+    }
+
+protected:
+    // Qt's reader asks for exactly the bytes it needs, and shows the rows
+    // of a short read black: every short read is the file ending early.
+    qint64 readData(char* data, qint64 count) override {
+        return qint64(file_.Read(data, size_t(std::max<qint64>(count, 0))));
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    PictureFileSource& file_;
+};
 
 }  // namespace
 
 void TBitmap::LoadFromFile(const QString& fileName) {
-    const PictureFileBytes bytes(fileName, kFormat);
-    if (std::optional<QImage> picture = DecodeBmpQtMisreads(bytes.Data(), bytes.Size(), fileName)) {
+    PictureFileSource file(fileName, kFormat);
+    unsigned char head[kBmpHeadSize];
+    const size_t headSize = file.ReadSome(head, sizeof head);
+    if (std::optional<QImage> picture = DecodeBmpQtMisreads(head, headSize, file)) {
         SetImage(std::move(*picture));
         return;
     }
-    if (EndsBeforeItsLastRow(bytes.Data(), bytes.Size()))
+    if (EndsBeforeItsLastRow(head, headSize, file.Size()))
         ThrowPictureReadError(fileName, kFormat,
                               QStringLiteral("the file ends before the last row of pixels"));
-    QByteArray data = bytes.Bytes();  // shares the bytes read; QBuffer wants a non-const array
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, "bmp");
+    file.Seek(0);
+    SourceDevice device(file);
+    QImageReader reader(&device, "bmp");
     // The same limit as the other codecs, in megabytes of 32-bit pixels.
     reader.setAllocationLimit(int(kMaxPicturePixels * 4 >> 20));
     QImage image;
     if (!reader.read(&image))
-        ThrowPictureReadError(fileName, kFormat, reader.errorString());
+        file.Fail(reader.errorString());
+    // Qt's reader shows rows it could not read black: a file cut short
+    // while it was read is an error all the same.
+    if (file.CameShort())
+        file.Fail(QString());
     SetImage(std::move(image));
 }
 

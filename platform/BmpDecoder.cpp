@@ -1,11 +1,13 @@
 #include "BmpDecoder.h"
 
 #include "PictureFile.h"
+#include "PictureFileSource.h"
 
 #include <algorithm>
 #include <bit>
 #include <climits>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -198,16 +200,21 @@ QRgb* PictureRow(uchar* bits, qsizetype stride, const Layout& layout, int64_t st
 }
 
 // Uncompressed rows, padded to four bytes, of 16-bit pixels or palette
-// indices packed from the high bits of each byte.
-void ReadRows(const unsigned char* data, size_t size, const Layout& layout, QImage& picture,
-              const QString& fileName) {
+// indices packed from the high bits of each byte, read a row at a time.
+void ReadRows(PictureFileSource& file, const Layout& layout, QImage& picture) {
     const int64_t rowBytes = (layout.width * layout.bits + 31) / 32 * 4;
-    if (int64_t(size - std::min(size, layout.pixelsAt)) / rowBytes < layout.height)
-        Refuse(fileName, "the file ends before the last row of pixels");
+    const int64_t size = file.Size();
+    if ((size - std::min<int64_t>(size, int64_t(layout.pixelsAt))) / rowBytes < layout.height)
+        Refuse(file.FileName(), "the file ends before the last row of pixels");
+    std::vector<unsigned char> row(static_cast<size_t>(rowBytes));
+    if (!file.Seek(int64_t(layout.pixelsAt)))
+        file.Fail(QStringLiteral("the file ends before the last row of pixels"));
     uchar* const bits = picture.bits();
     const qsizetype stride = picture.bytesPerLine();
     for (int64_t r = 0; r < layout.height; ++r) {
-        const unsigned char* in = data + layout.pixelsAt + size_t(r * rowBytes);
+        if (file.Read(row.data(), row.size()) != row.size())
+            file.Fail(QStringLiteral("the file ends before the last row of pixels"));
+        const unsigned char* in = row.data();
         QRgb* out = PictureRow(bits, stride, layout, r);
         for (int64_t x = 0; x < layout.width; ++x) {
             if (layout.bits == 32) {
@@ -229,14 +236,59 @@ void ReadRows(const unsigned char* data, size_t size, const Layout& layout, QIma
     }
 }
 
+// The run data, read from the file a block at a time: it has no length of
+// its own, and the picture ends where its runs say so.
+class RunBytes {
+public:
+    explicit RunBytes(PictureFileSource& file) : file_(file), buffer_(kBlock) {}
+
+    // The next `count` bytes (at most a block), or null when the file ends
+    // before them.
+    const unsigned char* Take(size_t count) {
+        if (end_ - begin_ < count && !Fill(count))
+            return nullptr;
+        const unsigned char* taken = buffer_.data() + begin_;
+        begin_ += count;
+        return taken;
+    }
+
+    // Passes over `count` bytes, or as many as the file still holds.
+    void Skip(size_t count) {
+        Fill(count);
+        begin_ += std::min(count, end_ - begin_);
+    }
+
+private:
+    static constexpr size_t kBlock = 64 * 1024;
+
+    bool Fill(size_t count) {
+        std::memmove(buffer_.data(), buffer_.data() + begin_, end_ - begin_);
+        end_ -= begin_;
+        begin_ = 0;
+        while (end_ < count) {
+            const size_t got = file_.ReadSome(buffer_.data() + end_, kBlock - end_);
+            if (got == 0)
+                return false;
+            end_ += got;
+        }
+        return true;
+    }
+
+    PictureFileSource& file_;
+    std::vector<unsigned char> buffer_;
+    size_t begin_ = 0;
+    size_t end_ = 0;
+};
+
 // Run-length coded rows: a count and a pixel value (RLE4: two indices that
 // alternate), or after a zero count the end of a row (0), of the picture
 // (1), a move right and on by rows (2) or that many indices stored as they are,
 // padded to two bytes. Runs that reach past the right edge are cut there.
 // False when the data ends before the picture does.
-bool ReadRuns(const unsigned char* data, size_t size, const Layout& layout, QImage& picture) {
-    const unsigned char* p = data + std::min(size, layout.pixelsAt);
-    const unsigned char* const end = data + size;
+bool ReadRuns(PictureFileSource& file, const Layout& layout, QImage& picture) {
+    if (!file.Seek(int64_t(layout.pixelsAt)))
+        return false;
+    RunBytes runs(file);
     const bool four = layout.bits == 4;
     int64_t x = 0, row = 0;
     uchar* const bits = picture.bits();
@@ -247,10 +299,10 @@ bool ReadRuns(const unsigned char* data, size_t size, const Layout& layout, QIma
         ++x;
     };
     while (row < layout.height) {
-        if (end - p < 2)
+        const unsigned char* p = runs.Take(2);
+        if (p == nullptr)
             return row == layout.height - 1 && x >= layout.width;
         const unsigned count = p[0], value = p[1];
-        p += 2;
         if (count > 0) {
             const int64_t inside = std::clamp<int64_t>(layout.width - x, 0, count);
             for (int64_t i = 0; i < inside; ++i)
@@ -264,18 +316,19 @@ bool ReadRuns(const unsigned char* data, size_t size, const Layout& layout, QIma
         } else if (value == 1) {
             return true;
         } else if (value == 2) {
-            if (end - p < 2)
+            const unsigned char* move = runs.Take(2);
+            if (move == nullptr)
                 return false;
-            x += p[0];
-            row += p[1];
-            p += 2;
+            x += move[0];
+            row += move[1];
         } else {
-            const int64_t bytes = four ? (value + 1) / 2 : value;
-            if (end - p < bytes)
+            const size_t bytes = four ? (value + 1) / 2 : value;
+            const unsigned char* stored = runs.Take(bytes);
+            if (stored == nullptr)
                 return false;
             for (unsigned i = 0; i < value; ++i)
-                put(four ? (i % 2 == 0 ? p[i / 2] >> 4 : p[i / 2] & 15) : p[i]);
-            p += std::min<int64_t>(bytes + bytes % 2, end - p);
+                put(four ? (i % 2 == 0 ? stored[i / 2] >> 4 : stored[i / 2] & 15) : stored[i]);
+            runs.Skip(bytes % 2);
         }
     }
     return true;
@@ -283,8 +336,11 @@ bool ReadRuns(const unsigned char* data, size_t size, const Layout& layout, QIma
 
 }  // namespace
 
-std::optional<QImage> DecodeBmpQtMisreads(const unsigned char* data, size_t size,
-                                          const QString& fileName) {
+std::optional<QImage> DecodeBmpQtMisreads(const unsigned char* head, size_t headSize,
+                                          PictureFileSource& file) {
+    const unsigned char* const data = head;
+    const size_t size = headSize;
+    const QString& fileName = file.FileName();
     if (size < 30 || data[0] != 'B' || data[1] != 'M')
         return std::nullopt;
     const uint32_t headerSize = LittleEndian(data + 14, 4);
@@ -308,10 +364,10 @@ std::optional<QImage> DecodeBmpQtMisreads(const unsigned char* data, size_t size
     if (layout.compression == kRle8 || layout.compression == kRle4) {
         // Black wherever the runs leave a pixel out, as a skip meant.
         picture.fill(Qt::black);
-        if (!ReadRuns(data, size, layout, picture))
-            Refuse(fileName, "the file ends before the last row of pixels");
+        if (!ReadRuns(file, layout, picture))
+            file.Fail(QStringLiteral("the file ends before the last row of pixels"));
     } else {
-        ReadRows(data, size, layout, picture, fileName);
+        ReadRows(file, layout, picture);
     }
     return picture;
 }

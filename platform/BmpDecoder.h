@@ -8,6 +8,12 @@
 #include <cstdint>
 #include <optional>
 
+class PictureFileSource;
+
+// The bytes from the start of a BMP file that hold every header, bit mask
+// and palette: 14 + 124 + 16 + 256 * 4, rounded up.
+constexpr size_t kBmpHeadSize = 1280;
+
 // The number of size bytes at p, least significant first, as BMP headers
 // store them.
 inline uint32_t LittleEndian(const unsigned char* p, int size) {
@@ -28,7 +34,9 @@ inline uint32_t LittleEndian(const unsigned char* p, int size) {
 // - the OS/2 1.x header with 1, 4 or 8 bits, whose palette of 3-byte
 //   entries ends where the pixels begin and may hold fewer than the bit
 //   depth allows (Qt always reads a full palette, into the pixels).
-// A palette index beyond the palette gives black. Raises Exception naming
-// the file when the file does not decode.
-std::optional<QImage> DecodeBmpQtMisreads(const unsigned char* data, size_t size,
-                                          const QString& fileName);
+// A palette index beyond the palette gives black. `head` holds the file's
+// first `headSize` bytes (kBmpHeadSize, or the whole of a smaller file); the
+// pixels are read from `file`, only as many as the header declares. Raises
+// Exception naming the file when the file does not decode.
+std::optional<QImage> DecodeBmpQtMisreads(const unsigned char* head, size_t headSize,
+                                          PictureFileSource& file);

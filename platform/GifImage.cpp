@@ -2,6 +2,7 @@
 
 #include "ColourReduction.h"
 #include "PictureFile.h"
+#include "PictureFileSource.h"
 
 #include <QIODevice>
 
@@ -18,18 +19,12 @@ namespace {
 
 const QString kFormat = QStringLiteral("GIF");
 
-struct GifSource {
-    const unsigned char* data;
-    size_t size;
-    size_t position = 0;
-};
-
+// giflib reads the file through this, a record or a data block at a time,
+// and the decode stops after the first frame: the frames after it are never
+// read.
 int ReadGif(GifFileType* gif, GifByteType* buffer, int count) {
-    auto* source = static_cast<GifSource*>(gif->UserData);
-    const size_t n = std::min(size_t(std::max(count, 0)), source->size - source->position);
-    std::memcpy(buffer, source->data + source->position, n);
-    source->position += n;
-    return int(n);
+    auto* file = static_cast<PictureFileSource*>(gif->UserData);
+    return int(file->Read(buffer, size_t(std::max(count, 0))));
 }
 
 struct GifReaderCloser {
@@ -58,7 +53,8 @@ constexpr qint64 kLeastCoveredShare = 256;  // the frame covers at least 1/256
 // The frame's colour indices, row after row, with the rows of an interlaced
 // frame put in their places. The whole frame decodes before the screen's
 // picture is made, so a damaged one ends early.
-std::unique_ptr<GifPixelType[]> DecodeFrameIndices(GifFileType* gif, const QString& fileName) {
+std::unique_ptr<GifPixelType[]> DecodeFrameIndices(GifFileType* gif, PictureFileSource& file) {
+    const QString& fileName = file.FileName();
     const GifImageDesc& frame = gif->Image;
     if (frame.Width <= 0 || frame.Height <= 0)
         ThrowPictureReadError(fileName, kFormat, QStringLiteral("the picture has no pixels"));
@@ -84,7 +80,7 @@ std::unique_ptr<GifPixelType[]> DecodeFrameIndices(GifFileType* gif, const QStri
         for (int row = start; row < frame.Height; row += step)
             if (DGifGetLine(gif, indices.get() + size_t(row) * size_t(frame.Width), frame.Width) ==
                 GIF_ERROR)
-                ThrowPictureReadError(fileName, kFormat, GifReason(gif->Error));
+                file.Fail(GifReason(gif->Error));
     }
     return indices;
 }
@@ -92,10 +88,9 @@ std::unique_ptr<GifPixelType[]> DecodeFrameIndices(GifFileType* gif, const QStri
 // Reads the first frame onto the logical screen; what the frame leaves
 // uncovered and its transparent pixels show white, as transparent parts of
 // every picture do.
-QImage DecodeFirstFrame(GifFileType* gif, const QString& fileName) {
-    const auto fail = [&](int error) {
-        ThrowPictureReadError(fileName, kFormat, GifReason(error));
-    };
+QImage DecodeFirstFrame(GifFileType* gif, PictureFileSource& file) {
+    const QString& fileName = file.FileName();
+    const auto fail = [&](int error) { file.Fail(GifReason(error)); };
     int transparent = -1;
     for (;;) {
         GifRecordType type = UNDEFINED_RECORD_TYPE;
@@ -139,7 +134,7 @@ QImage DecodeFirstFrame(GifFileType* gif, const QString& fileName) {
                                   .arg(frame.Height)
                                   .arg(width)
                                   .arg(height));
-    const std::unique_ptr<GifPixelType[]> indices = DecodeFrameIndices(gif, fileName);
+    const std::unique_ptr<GifPixelType[]> indices = DecodeFrameIndices(gif, file);
 
     QImage picture = AllocatePicture(width, height, QImage::Format_BGR888, fileName, kFormat);
     picture.fill(Qt::white);
@@ -266,13 +261,12 @@ void Encode(const QImage& picture, QIODevice& device) {
 }  // namespace
 
 void TGIFImage::LoadFromFile(const QString& fileName) {
-    const PictureFileBytes bytes(fileName, kFormat);
-    GifSource source{bytes.Data(), bytes.Size()};
+    PictureFileSource file(fileName, kFormat);
     int error = 0;
-    std::unique_ptr<GifFileType, GifReaderCloser> gif(DGifOpen(&source, ReadGif, &error));
+    std::unique_ptr<GifFileType, GifReaderCloser> gif(DGifOpen(&file, ReadGif, &error));
     if (!gif)
-        ThrowPictureReadError(fileName, kFormat, GifReason(error));
-    SetImage(DecodeFirstFrame(gif.get(), fileName));
+        file.Fail(GifReason(error));
+    SetImage(DecodeFirstFrame(gif.get(), file));
 }
 
 void TGIFImage::SaveToFile(const QString& fileName) const {

@@ -1,6 +1,7 @@
 #include "JpegImage.h"
 
 #include "PictureFile.h"
+#include "PictureFileSource.h"
 
 #include <QIODevice>
 
@@ -75,15 +76,57 @@ void InstallErrorHandler(JpegErrorHandler& handler, j_common_ptr info) {
     handler.mgr.emit_message = OnJpegMessage;
 }
 
+// libjpeg takes the file through a source manager of ours that refills its
+// buffer from the picture file a block at a time.
 struct JpegReader {
     jpeg_decompress_struct info{};
     JpegErrorHandler error;
+    jpeg_source_mgr source{};
+    PictureFileSource* file = nullptr;
+    JOCTET buffer[64 * 1024];
     ~JpegReader() { jpeg_destroy_decompress(&info); }
 };
 
+JpegReader& ReaderOf(j_decompress_ptr info) {
+    return *static_cast<JpegReader*>(info->client_data);
+}
+
+void StartSource(j_decompress_ptr) {}
+
+// A file that ends where libjpeg needs more is an error (the source names
+// the cause), not the end marker libjpeg's own sources make up to show the
+// rest of the picture grey.
+boolean RefillBuffer(j_decompress_ptr info) {
+    JpegReader& reader = ReaderOf(info);
+    const size_t got = reader.file->ReadSome(reader.buffer, sizeof reader.buffer);
+    if (got == 0)
+        ERREXIT(info, JERR_INPUT_EOF);
+    reader.source.next_input_byte = reader.buffer;
+    reader.source.bytes_in_buffer = got;
+    return TRUE;
+}
+
+// Segments the decoder does not read are passed over in the file itself.
+void SkipBytes(j_decompress_ptr info, long count) {
+    if (count <= 0)
+        return;
+    JpegReader& reader = ReaderOf(info);
+    jpeg_source_mgr& source = reader.source;
+    if (size_t(count) <= source.bytes_in_buffer) {
+        source.next_input_byte += count;
+        source.bytes_in_buffer -= size_t(count);
+        return;
+    }
+    const qint64 beyond = qint64(size_t(count) - source.bytes_in_buffer);
+    source.bytes_in_buffer = 0;
+    reader.file->Seek(reader.file->Position() + beyond);
+}
+
+void EndSource(j_decompress_ptr) {}
+
 // Reads the header: afterwards image_width, image_height and
 // out_color_space tell what the rows will hold.
-bool ReadHeader(JpegReader& reader, const unsigned char* data, size_t size) {
+bool ReadHeader(JpegReader& reader, PictureFileSource& file) {
     InstallErrorHandler(reader.error, reinterpret_cast<j_common_ptr>(&reader.info));
     if (setjmp(reader.error.jump))
         return false;
@@ -92,7 +135,14 @@ bool ReadHeader(JpegReader& reader, const unsigned char* data, size_t size) {
     // all) may not grow beyond this; libjpeg refuses the file rather than
     // take more.
     reader.info.mem->max_memory_to_use = kMaxJpegWorkingMemory;
-    jpeg_mem_src(&reader.info, data, static_cast<unsigned long>(size));
+    reader.file = &file;
+    reader.info.client_data = &reader;
+    reader.source.init_source = StartSource;
+    reader.source.fill_input_buffer = RefillBuffer;
+    reader.source.skip_input_data = SkipBytes;
+    reader.source.resync_to_restart = jpeg_resync_to_restart;
+    reader.source.term_source = EndSource;
+    reader.info.src = &reader.source;
     jpeg_read_header(&reader.info, TRUE);
     const bool cmyk =
         reader.info.jpeg_color_space == JCS_CMYK || reader.info.jpeg_color_space == JCS_YCCK;
@@ -205,10 +255,11 @@ void TJPEGImage::SetCompressionQuality(int quality) {
 }
 
 void TJPEGImage::LoadFromFile(const QString& fileName) {
-    const PictureFileBytes bytes(fileName, kFormat);
-    JpegReader reader;
-    if (!ReadHeader(reader, bytes.Data(), bytes.Size()))
-        ThrowPictureReadError(fileName, kFormat, QString::fromLocal8Bit(reader.error.message));
+    PictureFileSource file(fileName, kFormat);
+    auto owned = std::make_unique<JpegReader>();  // its 64 KB buffer off the stack
+    JpegReader& reader = *owned;
+    if (!ReadHeader(reader, file))
+        file.Fail(QString::fromLocal8Bit(reader.error.message));
     const int width = int(reader.info.image_width);  // at most 65500 each
     const int height = int(reader.info.image_height);
     QImage picture = AllocatePicture(width, height, QImage::Format_BGR888, fileName, kFormat);
@@ -226,7 +277,7 @@ void TJPEGImage::LoadFromFile(const QString& fileName) {
             reader, [&](int y) { return picture.scanLine(y); }, [](int, JSAMPROW) {});
     }
     if (!decoded)
-        ThrowPictureReadError(fileName, kFormat, QString::fromLocal8Bit(reader.error.message));
+        file.Fail(QString::fromLocal8Bit(reader.error.message));
     SetImage(std::move(picture));
 }
 

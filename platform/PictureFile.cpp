@@ -2,40 +2,7 @@
 
 #include "CompleteFileWriter.h"
 
-#include <QByteArray>
-#include <QFile>
-#include <QFileInfo>
-
 #include <new>
-
-PictureFileBytes::PictureFileBytes(const QString& fileName, const QString& formatName) {
-    const QFileInfo info(fileName);
-    QFile file(fileName);
-    QString problem;
-    if (!info.exists())
-        problem = QStringLiteral("the file does not exist");
-    else if (info.isDir())
-        problem = QStringLiteral("it is a folder");
-    else if (!info.isFile())
-        problem = QStringLiteral("it is not a regular file");
-    else if (!file.open(QIODevice::ReadOnly))
-        problem = file.errorString();
-    else if (file.size() == 0)
-        problem = QStringLiteral("the file is empty");
-    if (problem.isEmpty()) {
-        try {
-            bytes_ = file.readAll();
-        } catch (const std::bad_alloc&) {
-            problem = QStringLiteral("the file is too large to read");
-        }
-        if (problem.isEmpty() && file.error() != QFileDevice::NoError)
-            problem = file.errorString();
-        else if (problem.isEmpty() && bytes_.isEmpty())
-            problem = QStringLiteral("the file is empty");
-    }
-    if (!problem.isEmpty())
-        ThrowPictureReadError(fileName, formatName, problem);
-}
 
 void ThrowPictureReadError(const QString& fileName, const QString& formatName,
                            const QString& reason) {

@@ -1,10 +1,10 @@
 #pragma once
-// What every picture codec shares: reading a whole picture file with clear
-// errors, and writing one so that the target is replaced only by a complete
-// file.
+// What every picture codec shares: clear errors for a picture file that
+// does not decode, the limit on a picture's size, and writing a file so that
+// the target is replaced only by a complete one. (Reading:
+// PictureFileSource.h.)
 #include "Exception.h"
 
-#include <QByteArray>
 #include <QImage>
 #include <QString>
 
@@ -12,24 +12,6 @@
 #include <functional>
 
 class QIODevice;
-
-// The bytes of a picture file, read whole for the decoder. (Not mapped: a
-// mapped file that another program shortens under the decoder ends the
-// process.) Raises Exception when the path is missing, is a folder or other
-// non-file, is empty or cannot be read.
-class PictureFileBytes {
-public:
-    PictureFileBytes(const QString& fileName, const QString& formatName);
-
-    const unsigned char* Data() const {
-        return reinterpret_cast<const unsigned char*>(bytes_.constData());
-    }
-    size_t Size() const { return size_t(bytes_.size()); }
-    const QByteArray& Bytes() const { return bytes_; }
-
-private:
-    QByteArray bytes_;
-};
 
 // The error for a picture file that does not decode.
 [[noreturn]] void ThrowPictureReadError(const QString& fileName, const QString& formatName,

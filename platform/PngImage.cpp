@@ -1,6 +1,7 @@
 #include "PngImage.h"
 
 #include "PictureFile.h"
+#include "PictureFileSource.h"
 #include "PngErrors.h"
 #include "PngRowReader.h"
 
@@ -9,6 +10,8 @@
 #include <algorithm>
 #include <climits>
 #include <csetjmp>
+#include <cstdio>
+#include <memory>
 
 #include <png.h>
 
@@ -21,15 +24,38 @@ constexpr auto kAlphaPictureFormat = QImage::Format_ARGB32;
 constexpr auto kPngAlphaFormat =
     Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
 
+// libpng's simplified reader takes a file by name, as a stdio stream or in
+// memory; the picture file reaches it as a stdio stream whose reads are the
+// source's.
+ssize_t ReadForStdio(void* source, char* buffer, size_t size) {
+    // stdio refills a buffer of its own: only a read that gives nothing
+    // means the file ended where libpng needed more.
+    return ssize_t(static_cast<PictureFileSource*>(source)->ReadSome(buffer, size));
+}
+
+struct StdioCloser {
+    void operator()(FILE* stream) const { std::fclose(stream); }
+};
+
+std::unique_ptr<FILE, StdioCloser> StdioStreamOf(PictureFileSource& file) {
+    const cookie_io_functions_t functions{ReadForStdio, nullptr, nullptr, nullptr};
+    std::unique_ptr<FILE, StdioCloser> stream(fopencookie(&file, "rb", functions));
+    if (!stream)
+        file.Fail(QStringLiteral("out of memory"));
+    return stream;
+}
+
 // libpng's simplified reading interface turns every colour type, bit depth,
 // palette, transparency and interlacing into 8-bit rows and reports failures
 // through its return value and message, never by ending the process.
 // (Interlaced 16-bit files excepted: PngRowReader.h.)
-QImage Decode(const unsigned char* data, size_t size, const QString& fileName) {
+QImage Decode(PictureFileSource& file) {
+    const QString& fileName = file.FileName();
+    const auto stream = StdioStreamOf(file);
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_memory(&image, data, size))
-        ThrowPictureReadError(fileName, kFormat, QString::fromLocal8Bit(image.message));
+    if (!png_image_begin_read_from_stdio(&image, stream.get()))
+        file.Fail(QString::fromLocal8Bit(image.message));
     // 16-bit files without gamma information are taken as sRGB, as other
     // viewers do, not as linear light.
     image.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
@@ -49,7 +75,7 @@ QImage Decode(const unsigned char* data, size_t size, const QString& fileName) {
                                nullptr)) {
         const QString reason = QString::fromLocal8Bit(image.message);
         png_image_free(&image);
-        ThrowPictureReadError(fileName, kFormat, reason);
+        file.Fail(reason);
     }
     return picture;
 }
@@ -102,11 +128,14 @@ void TPngImage::SetCompressionLevel(int level) {
 }
 
 void TPngImage::LoadFromFile(const QString& fileName) {
-    const PictureFileBytes bytes(fileName, kFormat);
-    if (IsInterlaced16BitPng(bytes.Data(), bytes.Size()))
-        SetImage(DecodePngByRows(bytes.Data(), bytes.Size(), fileName));
+    PictureFileSource file(fileName, kFormat);
+    unsigned char head[kPngHeadSize];
+    const size_t got = file.ReadSome(head, sizeof head);
+    file.Seek(0);
+    if (IsInterlaced16BitPng(head, got))
+        SetImage(DecodePngByRows(file));
     else
-        SetImage(Decode(bytes.Data(), bytes.Size(), fileName));
+        SetImage(Decode(file));
 }
 
 void TPngImage::SaveToFile(const QString& fileName) const {

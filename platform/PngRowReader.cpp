@@ -1,6 +1,7 @@
 #include "PngRowReader.h"
 
 #include "PictureFile.h"
+#include "PictureFileSource.h"
 #include "PngErrors.h"
 
 #include <algorithm>
@@ -15,9 +16,11 @@ namespace {
 const QString kFormat = QStringLiteral("PNG");
 
 // libpng's errors jump back to the setjmp of the function that called it.
+// The file comes from a picture file source or from memory.
 struct PngReader : PngErrorText {
     png_structp png = nullptr;
     png_infop info = nullptr;
+    PictureFileSource* file = nullptr;
     const unsigned char* data = nullptr;
     size_t size = 0;
     size_t position = 0;
@@ -26,6 +29,11 @@ struct PngReader : PngErrorText {
 
 void OnPngRead(png_structp png, png_bytep data, size_t length) {
     auto* reader = static_cast<PngReader*>(png_get_io_ptr(png));
+    if (reader->file != nullptr) {
+        if (reader->file->Read(data, length) != length)
+            png_error(png, "the file ends before the picture does");
+        return;
+    }
     if (length > reader->size - reader->position)
         png_error(png, "the file ends before the picture does");
     std::memcpy(data, reader->data + reader->position, length);
@@ -87,20 +95,37 @@ bool IsInterlaced16BitPng(const unsigned char* data, size_t size) {
            data[28] == PNG_INTERLACE_ADAM7;
 }
 
-QImage DecodePngByRows(const unsigned char* data, size_t size, const QString& fileName) {
-    PngReader reader;
-    reader.data = data;
-    reader.size = size;
+namespace {
+
+// Reads the picture; `fail` raises the error for libpng's message.
+template <class Fail> QImage Decode(PngReader& reader, const QString& fileName, const Fail& fail) {
     bool alpha = false;
     int passes = 1;
     if (!ReadInfo(reader, alpha, passes))
-        ThrowPictureReadError(fileName, kFormat, QString::fromLocal8Bit(reader.message));
+        fail(QString::fromLocal8Bit(reader.message));
     const png_uint_32 width = png_get_image_width(reader.png, reader.info);
     const png_uint_32 height = png_get_image_height(reader.png, reader.info);
     QImage picture = AllocatePicture(
         int(std::min<png_uint_32>(width, INT_MAX)), int(std::min<png_uint_32>(height, INT_MAX)),
         alpha ? QImage::Format_ARGB32 : QImage::Format_BGR888, fileName, kFormat);
     if (!ReadRows(reader, picture, passes))
-        ThrowPictureReadError(fileName, kFormat, QString::fromLocal8Bit(reader.message));
+        fail(QString::fromLocal8Bit(reader.message));
     return picture;
+}
+
+}  // namespace
+
+QImage DecodePngByRows(PictureFileSource& file) {
+    PngReader reader;
+    reader.file = &file;
+    return Decode(reader, file.FileName(), [&](const QString& reason) { file.Fail(reason); });
+}
+
+QImage DecodePngByRows(const unsigned char* data, size_t size, const QString& fileName) {
+    PngReader reader;
+    reader.data = data;
+    reader.size = size;
+    return Decode(reader, fileName, [&](const QString& reason) {
+        ThrowPictureReadError(fileName, kFormat, reason);
+    });
 }

@@ -6,7 +6,13 @@
 
 #include <cstddef>
 
-// True for an interlaced PNG with 16-bit samples. libpng 1.6's simplified
+class PictureFileSource;
+
+// The bytes from the start of a file that IsInterlaced16BitPng looks at.
+constexpr size_t kPngHeadSize = 29;
+
+// True for an interlaced PNG with 16-bit samples (`data` holds the file's
+// first `size` bytes, of which it needs kPngHeadSize). libpng 1.6's simplified
 // reader scrambles the rows of those; every other PNG it reads correctly
 // and faster, so only these take the row reader.
 bool IsInterlaced16BitPng(const unsigned char* data, size_t size);
@@ -16,5 +22,7 @@ bool IsInterlaced16BitPng(const unsigned char* data, size_t size);
 // transparency kept as alpha), so both readers give the same pixels for one
 // picture. Gives Format_BGR888, or Format_ARGB32 when the file holds alpha
 // or transparency. Raises Exception naming the file when it does not
-// decode.
+// decode: the source's reason where its reads came short or failed.
+QImage DecodePngByRows(PictureFileSource& file);
+// The same for a file's bytes in memory.
 QImage DecodePngByRows(const unsigned char* data, size_t size, const QString& fileName);

@@ -1,6 +1,7 @@
 #include "WicImage.h"
 
 #include "PictureFile.h"
+#include "PictureFileSource.h"
 #include "PictureOrientation.h"
 #include "TiffRaster.h"
 
@@ -27,11 +28,44 @@ const QString kFormat = QStringLiteral("TIFF");
 // program's picture limit).
 constexpr tmsize_t kMaxTiffAllocation = tmsize_t(kMaxPicturePixels) * 2;
 
-// libtiff works on a TIFF in memory through these procedures: the bytes of
-// the file when reading, a growing byte array when writing.
+// libtiff reads a picture file through a picture file source, and writes
+// into a growing byte array in memory.
+PictureFileSource& SourceOf(thandle_t handle) {
+    return *static_cast<PictureFileSource*>(handle);
+}
+
+tmsize_t ReadFile(thandle_t handle, void* buffer, tmsize_t count) {
+    return count <= 0 ? 0 : tmsize_t(SourceOf(handle).Read(buffer, size_t(count)));
+}
+
+tmsize_t WriteNothing(thandle_t, void*, tmsize_t) {
+    return -1;
+}
+
+toff_t SeekFile(thandle_t handle, toff_t offset, int whence) {
+    PictureFileSource& file = SourceOf(handle);
+    const qint64 base = whence == SEEK_CUR ? file.Position() : whence == SEEK_END ? file.Size() : 0;
+    // An offset too large for a file position is as far out of the file as
+    // any past its end: the read that follows comes short.
+    const qint64 position = offset > toff_t(INT64_MAX) - toff_t(base) ? INT64_MAX
+                                                                       : base + qint64(offset);
+    if (!file.Seek(position))
+        return toff_t(-1);
+    return toff_t(position);
+}
+
+toff_t SizeOfFile(thandle_t handle) {
+    return toff_t(SourceOf(handle).Size());
+}
+
+// Reading is never mapped: a file shortened under the map would end the
+// process.
+int MapNothing(thandle_t, void**, toff_t*) {
+    return 0;
+}
+
 struct TiffMemory {
-    const unsigned char* data = nullptr;  // reading
-    QByteArray* output = nullptr;         // writing
+    QByteArray* output = nullptr;
     toff_t size = 0;
     toff_t position = 0;
 };
@@ -40,22 +74,19 @@ TiffMemory& MemoryOf(thandle_t handle) {
     return *static_cast<TiffMemory*>(handle);
 }
 
-tmsize_t ReadTiff(thandle_t handle, void* buffer, tmsize_t count) {
+tmsize_t ReadMemory(thandle_t handle, void* buffer, tmsize_t count) {
     TiffMemory& memory = MemoryOf(handle);
     if (memory.position >= memory.size || count <= 0)
         return 0;
     const toff_t n = std::min<toff_t>(toff_t(count), memory.size - memory.position);
-    const unsigned char* source =
-        memory.data != nullptr ? memory.data
-                               : reinterpret_cast<const unsigned char*>(memory.output->constData());
-    std::memcpy(buffer, source + memory.position, size_t(n));
+    std::memcpy(buffer, memory.output->constData() + memory.position, size_t(n));
     memory.position += n;
     return tmsize_t(n);
 }
 
-tmsize_t WriteTiff(thandle_t handle, void* buffer, tmsize_t count) {
+tmsize_t WriteMemory(thandle_t handle, void* buffer, tmsize_t count) {
     TiffMemory& memory = MemoryOf(handle);
-    if (memory.output == nullptr || count < 0)
+    if (count < 0)
         return -1;
     const toff_t end = memory.position + toff_t(count);
     if (end > toff_t(memory.output->size()))
@@ -66,31 +97,22 @@ tmsize_t WriteTiff(thandle_t handle, void* buffer, tmsize_t count) {
     return count;
 }
 
-toff_t SeekTiff(thandle_t handle, toff_t offset, int whence) {
+toff_t SeekMemory(thandle_t handle, toff_t offset, int whence) {
     TiffMemory& memory = MemoryOf(handle);
     const toff_t base = whence == SEEK_CUR ? memory.position : whence == SEEK_END ? memory.size : 0;
     memory.position = base + offset;
     return memory.position;
 }
 
-int CloseTiff(thandle_t) {
-    return 0;
-}
-
-toff_t SizeOfTiff(thandle_t handle) {
+toff_t SizeOfMemory(thandle_t handle) {
     return MemoryOf(handle).size;
 }
 
-int MapTiff(thandle_t handle, void** base, toff_t* size) {
-    TiffMemory& memory = MemoryOf(handle);
-    if (memory.data == nullptr)
-        return 0;
-    *base = const_cast<unsigned char*>(memory.data);
-    *size = memory.size;
-    return 1;
+int CloseNothing(thandle_t) {
+    return 0;
 }
 
-void UnmapTiff(thandle_t, void*, toff_t) {}
+void UnmapNothing(thandle_t, void*, toff_t) {}
 
 // libtiff's errors and warnings go to the standard error stream unless an
 // open has handlers of its own: errors are kept for the exception's text,
@@ -113,14 +135,27 @@ struct TiffCloser {
 };
 using TiffFile = std::unique_ptr<TIFF, TiffCloser>;
 
-TiffFile OpenTiff(const QString& fileName, const char* mode, TiffMemory& memory, QString& error) {
+struct TiffProcedures {
+    TIFFReadWriteProc read;
+    TIFFReadWriteProc write;
+    TIFFSeekProc seek;
+    TIFFSizeProc size;
+    TIFFMapFileProc map;
+};
+
+const TiffProcedures kFileReading{ReadFile, WriteNothing, SeekFile, SizeOfFile, MapNothing};
+const TiffProcedures kMemoryWriting{ReadMemory, WriteMemory, SeekMemory, SizeOfMemory, MapNothing};
+
+TiffFile OpenTiff(const QString& fileName, const char* mode, thandle_t handle,
+                  const TiffProcedures& procedures, QString& error) {
     TIFFOpenOptions* options = TIFFOpenOptionsAlloc();
     TIFFOpenOptionsSetErrorHandlerExtR(options, KeepTiffError, &error);
     TIFFOpenOptionsSetWarningHandlerExtR(options, IgnoreTiffWarning, nullptr);
     TIFFOpenOptionsSetMaxSingleMemAlloc(options, kMaxTiffAllocation);
-    TIFF* tiff =
-        TIFFClientOpenExt(fileName.toLocal8Bit().constData(), mode, &memory, ReadTiff, WriteTiff,
-                          SeekTiff, CloseTiff, SizeOfTiff, MapTiff, UnmapTiff, options);
+    TIFF* tiff = TIFFClientOpenExt(fileName.toLocal8Bit().constData(), mode, handle,
+                                   procedures.read, procedures.write, procedures.seek,
+                                   CloseNothing, procedures.size, procedures.map, UnmapNothing,
+                                   options);
     TIFFOpenOptionsFree(options);
     return TiffFile(tiff);
 }
@@ -188,7 +223,7 @@ void Encode(const QImage& picture, QIODevice& device) {
     TiffMemory memory;
     memory.output = &bytes;
     QString error;
-    TiffFile tiff = OpenTiff(QStringLiteral("picture"), "w", memory, error);
+    TiffFile tiff = OpenTiff(QStringLiteral("picture"), "w", &memory, kMemoryWriting, error);
     if (!tiff)
         throw Exception(ReasonOr(error, "the TIFF writer could not start"));
     TIFF* t = tiff.get();
@@ -229,14 +264,11 @@ void TWICImage::SetImageFormat(TWICImageFormat format) {
 }
 
 void TWICImage::LoadFromFile(const QString& fileName) {
-    const PictureFileBytes bytes(fileName, kFormat);
-    TiffMemory memory;
-    memory.data = bytes.Data();
-    memory.size = bytes.Size();
+    PictureFileSource file(fileName, kFormat);
     QString error;
-    TiffFile tiff = OpenTiff(fileName, "r", memory, error);
+    TiffFile tiff = OpenTiff(fileName, "r", &file, kFileReading, error);
     if (!tiff)
-        ThrowPictureReadError(fileName, kFormat, ReasonOr(error, "not a TIFF file"));
+        file.Fail(ReasonOr(error, "not a TIFF file"));
     char refusal[1024] = "";
     if (!TIFFRGBAImageOK(tiff.get(), refusal))
         ThrowPictureReadError(fileName, kFormat, QString::fromLocal8Bit(refusal));
@@ -251,8 +283,7 @@ void TWICImage::LoadFromFile(const QString& fileName) {
     if (IsTiledWideGrey(tiff.get())) {
         QImage picture = AllocatePicture(w, h, QImage::Format_RGB32, fileName, kFormat);
         if (!ReadTiledWideGrey(tiff.get(), picture))
-            ThrowPictureReadError(fileName, kFormat,
-                                  ReasonOr(error, "the picture data is damaged"));
+            file.Fail(ReasonOr(error, "the picture data is damaged"));
         SetImage(Upright(std::move(picture), TiffOrientation(tiff.get())));
         return;
     }
@@ -270,7 +301,7 @@ void TWICImage::LoadFromFile(const QString& fileName) {
                          : (kLittleEndian ? QImage::Format_RGBX8888 : QImage::Format_RGB32);
     QImage picture = AllocatePicture(w, h, format, fileName, kFormat);
     if (!ReadStoredRgba(tiff.get(), width, height, reinterpret_cast<uint32_t*>(picture.bits())))
-        ThrowPictureReadError(fileName, kFormat, ReasonOr(error, "the picture data is damaged"));
+        file.Fail(ReasonOr(error, "the picture data is damaged"));
     if (!kLittleEndian)
         picture = std::move(picture).rgbSwapped();
     SetImage(Upright(std::move(picture), TiffOrientation(tiff.get())));

@@ -1,40 +1,24 @@
 #include "DecodeReuse.h"
 
 #include "FileDecoding.h"
-#include "PictureFile.h"
+#include "PictureFileSource.h"
 #include "SDIMAIN.h"
 #include "SourceType.h"
-
-#include <QByteArray>
-#include <QFileInfo>
 
 #include <memory>
 #include <optional>
 #include <thread>
 
+// A picture is known to be the file's as it is now when the file still holds
+// every byte its decode read (PictureReads): that is no more than the
+// picture's own bytes, however large the file.
+
 namespace {
-
-// The whole of a plain file, or nothing when it is no plain file (a pipe
-// would never end) or cannot be read.
-std::optional<QByteArray> FileBytes(const QString& path) {
-    try {
-        return PictureFileBytes(path, QString()).Bytes();
-    } catch (const Exception&) {
-        return std::nullopt;
-    }
-}
-
-bool StillHolds(const QString& path, const QByteArray& bytes) {
-    if (QFileInfo(path).size() != bytes.size())
-        return false;
-    const std::optional<QByteArray> now = FileBytes(path);
-    return now && *now == bytes;
-}
 
 struct Ahead {
     QString path;
     int srcType = NoSourceType;
-    std::optional<QByteArray> bytes;  // the bytes decoded; none when it failed
+    std::optional<PictureReads> reads;  // what the decode read; none when it failed
     TBitmap picture;
     std::jthread thread;  // last: joined before the members above go
 };
@@ -43,7 +27,7 @@ std::unique_ptr<Ahead> ahead;
 
 struct WarmUp {
     QString path;
-    QByteArray bytes;
+    PictureReads reads;
     qint64 picture = 0;  // bmp0's picture (QImage::cacheKey) after the decode
 };
 
@@ -55,21 +39,23 @@ bool TakeAhead(const QString& path) {
     if (!taken || taken->path != path)
         return false;
     taken->thread.join();
-    if (!taken->bytes || !StillHolds(path, *taken->bytes))
+    if (!taken->reads || !taken->reads->StillHeldBy(path))
         return false;
     bmp0->SetImage(taken->picture.Image());
+    // A warm-up that takes this picture keeps it for the display load on
+    // the strength of the same reads.
+    RecordPictureReads::Include(*taken->reads);
     return true;
 }
 
 bool TakeWarmUp(const QString& path) {
-    // Nothing kept, or the warm-up's own decode, which is still to come.
-    if (!warmUp || warmUp->picture == 0)
+    if (!warmUp)
         return false;
     const WarmUp last = std::move(*warmUp);
     warmUp.reset();
     // Any change to bmp0's pixels since gives it another cache key.
     return last.path == path && !bmp0->Empty() && bmp0->Image().cacheKey() == last.picture &&
-           StillHolds(path, last.bytes);
+           last.reads.StillHeldBy(path);
 }
 
 }  // namespace
@@ -84,16 +70,18 @@ void DecodeAhead(const QString& path) {
     ahead->srcType = srcType;
     Ahead* a = ahead.get();
     a->thread = std::jthread([a] {
-        // Kept only when the file held the same bytes before and after: the
-        // bytes are then the ones the decoder read. On any failure the load
-        // decodes again and reports the error itself.
+        // Kept only when the file still holds what the decode read once it
+        // has ended. On any failure the load decodes again and reports the
+        // error itself. (A pipe or other non-file is refused before it is
+        // opened, so that this never waits on one.)
         try {
-            std::optional<QByteArray> before = FileBytes(a->path);
-            if (!before)
-                return;
-            DecodePictureFile(a->srcType, a->path, a->picture);
-            if (before == FileBytes(a->path))
-                a->bytes = std::move(before);
+            PictureReads reads;
+            {
+                const RecordPictureReads record(reads);
+                DecodePictureFile(a->srcType, a->path, a->picture);
+            }
+            if (reads.StillHeldBy(a->path))
+                a->reads = std::move(reads);
         } catch (...) {
         }
     });
@@ -103,17 +91,21 @@ void ForgetDecodeAhead() {
     ahead.reset();
 }
 
-void BeginWarmUpDecode(const QString& path) {
+void WarmUpDecode(const QString& path, const std::function<void()>& decode) {
     warmUp.reset();
-    if (SourceTypeOfName(path) == SrcClipboard)
+    if (SourceTypeOfName(path) == SrcClipboard) {
+        decode();
         return;
-    if (std::optional<QByteArray> bytes = FileBytes(path))
-        warmUp = WarmUp{path, std::move(*bytes), 0};
-}
-
-void EndWarmUpDecode() {
-    if (warmUp)
-        warmUp->picture = bmp0->Empty() ? 0 : bmp0->Image().cacheKey();
+    }
+    WarmUp kept{path, {}, 0};
+    {
+        const RecordPictureReads record(kept.reads);
+        decode();
+    }
+    if (!bmp0->Empty() && kept.reads.StillHeldBy(path)) {
+        kept.picture = bmp0->Image().cacheKey();
+        warmUp = std::move(kept);
+    }
 }
 
 bool TakeDecodedPicture(const QString& path) {

@@ -1,6 +1,7 @@
 #include "JpgOrientation.h"
 
-#include <QFile>
+#include "Exception.h"
+#include "PictureFileSource.h"
 
 #include <cstdint>
 #include <vector>
@@ -82,8 +83,12 @@ private:
     // taken to follow it directly), the entry count at 17..18 and the 12-byte
     // entries from 19 on, followed by the 4-byte offset of the next IFD.
     void ReadApp1(uint8_t b) {
-        segment_.push_back(b);
         const unsigned q = position_;
+        // Nothing lies beyond the entries of the largest IFD0; a segment
+        // whose length never ends it would gather the rest of the file.
+        if (q > kLastPositionRead)
+            return;
+        segment_.push_back(b);
         if (q == 8) {
             static const uint8_t header[6] = {'E', 'x', 'i', 'f', 0, 0};
             exif_ = true;
@@ -110,6 +115,8 @@ private:
         }
     }
 
+    static constexpr unsigned kLastPositionRead = 12 * 65535 + 22;
+
     uint8_t prev_ = 0;
     bool soiSeen_ = false;
     bool inSegment_ = false;
@@ -130,18 +137,22 @@ private:
 int GetJpgDir(const QString& path) {
     if (path.isEmpty())
         return 0;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return 0;
-    OrientationScanner scanner;
-    char buffer[64 * 1024];
-    for (;;) {
-        const qint64 got = file.read(buffer, sizeof buffer);
-        if (got <= 0)
-            break;
-        for (qint64 i = 0; i < got; ++i)
-            if (!scanner.Feed(uint8_t(buffer[i])))
-                return scanner.Result();
+    // Through the picture file source, as the decoder reads the file: the
+    // walk ends at the first scan, so only the headers are read.
+    try {
+        PictureFileSource file(path, QStringLiteral("JPEG"));
+        OrientationScanner scanner;
+        unsigned char buffer[64 * 1024];
+        for (;;) {
+            const size_t got = file.ReadSome(buffer, sizeof buffer);
+            if (got == 0)
+                break;
+            for (size_t i = 0; i < got; ++i)
+                if (!scanner.Feed(buffer[i]))
+                    return scanner.Result();
+        }
+        return scanner.Result();
+    } catch (const Exception&) {
+        return 0;  // missing, a folder, empty or unreadable
     }
-    return scanner.Result();
 }

@@ -91,9 +91,7 @@ void RefreshSettingsAfterLoad() {
 void ChkOpenOnece(const QString& path) {
     if (OpenOnece)
         return;
-    BeginWarmUpDecode(path);
-    ImgGetSub(1, path);
-    EndWarmUpDecode();
+    WarmUpDecode(path, [&] { ImgGetSub(1, path); });
     if (bmp0->Height() <= YsizeLimit)
         return;
     SDIAppForm->Timer2->SetEnabled(true);

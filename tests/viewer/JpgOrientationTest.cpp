@@ -96,6 +96,40 @@ TEST_F(JpgOrientation, PathsThatCannotBeReadGiveZero) {
     EXPECT_EQ(GetJpgDir(dir_.filePath("folder.jpg")), 0);
 }
 
+// A /proc/self/status figure in kilobytes ("VmRSS", "VmHWM").
+long StatusKilobytes(const char* name) {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith(QByteArray(name) + ':'))
+            return line.mid(int(qstrlen(name)) + 1).trimmed().split(' ').first().toLong();
+    return -1;
+}
+
+// An Exif APP1 whose length is below 2 never ends: the rest of the file is
+// read through as part of it, but no more of it is kept than IFD0 can span.
+TEST_F(JpgOrientation, ASegmentThatNeverEndsIsReadWithLittleMemory) {
+    const QString path = dir_.filePath("endless.jpg");
+    Bytes app1 = ExifApp1({O(6)});
+    app1[2] = 0;  // length 0
+    app1[3] = 0;
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(Soi() + app1);
+        ASSERT_TRUE(file.resize(qint64(128) << 20));  // sparse: zero bytes to 128 MB
+    }
+    // Resets the peak the kernel keeps of this process's resident memory.
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (!clear.open(QIODevice::WriteOnly) || clear.write("5") != 1)
+        GTEST_SKIP() << "the peak of resident memory cannot be reset here";
+    clear.close();
+    const long before = StatusKilobytes("VmRSS");
+    EXPECT_EQ(GetJpgDir(path), 6);  // its entries were read all the same
+    EXPECT_LT(StatusKilobytes("VmHWM") - before, 16 * 1024);
+}
+
 TEST_F(JpgOrientation, OpensNamesOutsideAnyLegacyCodePage) {
     EXPECT_EQ(Read(Jpeg(ExifApp1({O(8)})), QString::fromUtf8("写真 ü 😀.jpg")), 8);
 }

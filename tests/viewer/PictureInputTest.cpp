@@ -12,6 +12,7 @@
 #include "MessageBox.h"
 #include "PictureStatistics.h"
 #include "PngImage.h"
+#include "ReadWatch.h"
 #include "SDIMAIN.h"
 #include "WicImage.h"
 
@@ -30,6 +31,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <random>
 
 #include <sys/stat.h>
 
@@ -98,8 +100,24 @@ protected:
     // Writes a w x h picture (left half red) in the format of the name's
     // extension and gives its path.
     QString Picture(const QString& name, int w = 40, int h = 30) {
+        return Save(name, *Halves(w, h));
+    }
+
+    // Writes a 400 x 300 picture of noise, which no format compresses much,
+    // and gives its path.
+    QString NoisePicture(const QString& name) {
+        TBitmap noise;
+        noise.SetSize(400, 300);
+        std::mt19937 random(11);
+        for (int y = 0; y < noise.Height(); ++y)
+            for (int i = 0; i < noise.Width() * 3; ++i)
+                noise.ScanLine(y)[i] = static_cast<unsigned char>(random());
+        return Save(name, noise);
+    }
+
+    // Writes `source` in the format of the name's extension.
+    QString Save(const QString& name, const TBitmap& source) {
         const QString path = folder_ + name;
-        auto source = Halves(w, h);
         const QString ext = name.section(QLatin1Char('.'), -1).toLower();
         std::unique_ptr<TBitmap> file;
         if (ext == "jpg")
@@ -112,7 +130,7 @@ protected:
             file = std::make_unique<TGIFImage>();
         else
             file = std::make_unique<TBitmap>();
-        file->Assign(source.get());
+        file->Assign(&source);
         file->SaveToFile(path);
         return path;
     }
@@ -503,6 +521,46 @@ TEST_F(PictureInput, ABrokenPictureShowsAnErrorAndThePreviousPictureStays) {
     RunGuarded([&] { form_->FileOpen1Execute(); });
     EXPECT_FALSE(OpenOnece);
     EXPECT_EQ(bmp0->Width(), 40);
+}
+
+// A picture file cut short while the load reads it, or one still being
+// written into the folder (the load reaches its end before the rest
+// arrives), ends in the error box; the previous picture stays, and the next
+// picture opens.
+TEST_F(PictureInput, APictureChangedWhileItIsReadShowsTheErrorAndTheNextOneOpens) {
+    const QString good = Picture("a.png", 40, 30);
+    for (const char* name : {"b.bmp", "c.jpg", "d.png", "e.tif", "f.gif"}) {
+        const QString path = NoisePicture(QString::fromLatin1(name));
+        const QByteArray whole = Read(path);
+        for (const bool cut : {true, false}) {
+            SCOPED_TRACE(std::string(name) + (cut ? " cut" : " being written"));
+            Drop({good});
+            const QString caption = Caption();
+            const size_t before = script_->Shown().size();
+            Write(QString::fromLatin1(name), cut ? whole : whole.left(whole.size() / 3));
+            bool changed = false;
+            ReadWatch reads{path, 0, ChangeWhileRead(path, whole, cut, changed)};
+            {
+                const Watching watching(reads);
+                Drop({path});
+            }
+            EXPECT_TRUE(changed);
+            ASSERT_EQ(script_->Shown().size(), before + 1);
+            const ShownWindow& box = script_->Shown().back();
+            EXPECT_EQ(box.kind, ShownWindow::Kind::MessageBox);
+            EXPECT_TRUE(box.text.contains(path) && box.text.contains("the file ends before"))
+                << box.text.toStdString();
+            EXPECT_EQ(bmp0->Width(), 40);
+            EXPECT_EQ(Caption(), caption);
+            // The program goes on: the next picture opens.
+            Write(QString::fromLatin1(name), whole);
+            Drop({path});
+            EXPECT_EQ(script_->Shown().size(), before + 1);
+            EXPECT_EQ(bmp0->Width(), 400);
+            EXPECT_TRUE(Caption().contains(QString::fromLatin1(name) + " (400x300)"))
+                << Caption().toStdString();
+        }
+    }
 }
 
 TEST_F(PictureInput, AJpegIsTurnedUprightByItsOrientationTag) {
