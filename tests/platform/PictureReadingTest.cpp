@@ -97,7 +97,7 @@ TEST(PictureReading, APaddedFileReadsOnlyThePicturesOwnBytes) {
         WriteBytes(plain, c.bytes);
         WriteBytes(padded, c.bytes);
         ASSERT_TRUE(QFile::resize(padded, kPadded));
-        ReadWatch reads{padded};
+        ReadWatch reads(padded);
         const Watching watching(reads);
         const Loaded expected = Load(c.format, plain);
         const Loaded got = Load(c.format, padded);
@@ -120,7 +120,7 @@ TEST(PictureReading, AGifIsReadNoFurtherThanItsFirstFrame) {
     const QByteArray frame = one.mid(frameAt, one.size() - 1 - frameAt);
     const QString many = dir.filePath("many.gif");
     WriteBytes(many, one.left(one.size() - 1) + frame.repeated(20) + ";");
-    ReadWatch reads{many};
+    ReadWatch reads(many);
     const Watching watching(reads);
     const Loaded got = Load(Format::Gif, many);
     ASSERT_TRUE(got.error.isEmpty()) << got.error.toStdString();
@@ -141,7 +141,7 @@ TEST(PictureReading, AFileCutShortOrStillBeingWrittenWhileReadIsAnError) {
             SCOPED_TRACE(ExtensionOf(format).toStdString() + (cut ? " cut" : " growing"));
             WriteBytes(path, cut ? whole : whole.left(whole.size() / 3));
             bool changed = false;
-            ReadWatch reads{path, 0, ChangeWhileRead(path, whole, cut, changed)};
+            ReadWatch reads(path, ChangeWhileRead(path, whole, cut, changed));
             const Watching watching(reads);
             auto picture = PictureOf(format);
             picture->SetSize(2, 1);
@@ -169,7 +169,7 @@ TEST(PictureReading, AFileThatGrowsBeyondItsPictureWhileReadGivesThePicture) {
         const QString path = dir.filePath(QStringLiteral("noise") + ExtensionOf(format));
         const QByteArray whole = NoiseFile(format, path);
         const Loaded expected = Load(format, path);
-        ReadWatch reads{path};
+        ReadWatch reads(path);
         reads.action = [&](qint64 bytesRead) {
             if (bytesRead < whole.size() / 2)
                 Append(path, QByteArray(4096, '\x5A'));

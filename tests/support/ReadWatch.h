@@ -8,10 +8,14 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 // While a Watching lives: the most bytes one source read of `path`, and
 // `action` run after each of its reads.
 struct ReadWatch {
+    explicit ReadWatch(QString watched, std::function<void(qint64 bytesRead)> run = {})
+        : path(std::move(watched)), action(std::move(run)) {}
+
     QString path;
     qint64 most = 0;
     std::function<void(qint64 bytesRead)> action;

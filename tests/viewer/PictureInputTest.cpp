@@ -539,7 +539,7 @@ TEST_F(PictureInput, APictureChangedWhileItIsReadShowsTheErrorAndTheNextOneOpens
             const size_t before = script_->Shown().size();
             Write(QString::fromLatin1(name), cut ? whole : whole.left(whole.size() / 3));
             bool changed = false;
-            ReadWatch reads{path, 0, ChangeWhileRead(path, whole, cut, changed)};
+            ReadWatch reads(path, ChangeWhileRead(path, whole, cut, changed));
             {
                 const Watching watching(reads);
                 Drop({path});
