@@ -99,10 +99,8 @@ void TBitmap::LoadFromFile(const QString& fileName) {
     file.Seek(0);
     SourceDevice device(file);
     QImageReader reader(&device, "bmp");
-    // The same limit as the other codecs, in megabytes of 32-bit pixels.
-    reader.setAllocationLimit(int(kMaxPicturePixels * 4 >> 20));
     QImage image;
-    if (!reader.read(&image))
+    if (!ReadQtPicture(reader, &image, fileName, kFormat))
         file.Fail(reader.errorString());
     // Qt's reader shows rows it could not read black: a file cut short
     // while it was read is an error all the same.

@@ -48,23 +48,13 @@ QStringList PictureTypes(const QMimeData* data) {
     return types;
 }
 
-// Qt's reader refuses by itself any picture over its process-wide allocation
-// limit (128 MB by default, a 5800 x 5800 picture at the four bytes a pixel
-// it decodes to). Given a picture of the size and format it decodes to, it
-// fills that one instead: so the picture is allocated here, under the limit
-// and with the errors a picture file has. A reader that cannot tell its size
-// and format before decoding is left to Qt's own limit.
 QImage DecodePicture(QByteArray bytes, const QString& type) {
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer,
                         QImageReader::imageFormatsForMimeType(type.toLower().toLatin1()).value(0));
     QImage picture;
-    const QSize size = reader.size();
-    const QImage::Format format = reader.imageFormat();
-    if (size.isValid() && format != QImage::Format_Invalid)
-        picture = AllocatePicture(size.width(), size.height(), format, kClipboardName, type);
-    if (!reader.read(&picture))
+    if (!ReadQtPicture(reader, &picture, kClipboardName, type))
         ThrowPictureReadError(kClipboardName, type, reader.errorString());
     return picture;
 }

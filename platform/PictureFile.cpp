@@ -2,6 +2,8 @@
 
 #include "CompleteFileWriter.h"
 
+#include <QImageReader>
+
 #include <new>
 
 void ThrowPictureReadError(const QString& fileName, const QString& formatName,
@@ -34,6 +36,15 @@ QImage AllocatePicture(int width, int height, QImage::Format format, const QStri
             fileName, formatName,
             QStringLiteral("a picture of %1 x %2 pixels cannot be held").arg(width).arg(height));
     return picture;
+}
+
+bool ReadQtPicture(QImageReader& reader, QImage* picture, const QString& fileName,
+                   const QString& formatName) {
+    const QSize size = reader.size();
+    const QImage::Format format = reader.imageFormat();
+    if (size.isValid() && format != QImage::Format_Invalid)
+        *picture = AllocatePicture(size.width(), size.height(), format, fileName, formatName);
+    return reader.read(picture);
 }
 
 void WritePictureFile(const QString& fileName, const QString& formatName, const QImage& picture,

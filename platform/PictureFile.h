@@ -12,6 +12,7 @@
 #include <functional>
 
 class QIODevice;
+class QImageReader;
 
 // The error for a picture file that does not decode.
 [[noreturn]] void ThrowPictureReadError(const QString& fileName, const QString& formatName,
@@ -37,6 +38,17 @@ constexpr qint64 kMaxPicturePixels = GS_MAX_PICTURE_PIXELS;
 // than kMaxPicturePixels or cannot be allocated.
 QImage AllocatePicture(int width, int height, QImage::Format format, const QString& fileName,
                        const QString& formatName);
+
+// Reads the picture of one of Qt's readers into a picture allocated as
+// AllocatePicture does (raising as it does), not under Qt's own allocation
+// limit: that limit is one setting for the whole process, 128 MB by default
+// (a 5800 x 5800 picture at the four bytes a pixel Qt decodes to), and
+// raising it would race with readers on other threads. Given a picture of
+// the size and format it decodes to, Qt's reader fills that one. A reader
+// that cannot tell both before decoding is left to Qt's limit. False when
+// the reader fails; its errorString() then says why.
+bool ReadQtPicture(QImageReader& reader, QImage* picture, const QString& fileName,
+                   const QString& formatName);
 
 // Writes `picture` (which must not be empty) through `write` into a
 // temporary file beside `fileName` and renames it over `fileName` once

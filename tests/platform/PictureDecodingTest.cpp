@@ -1,5 +1,6 @@
 #include "PictureSamples.h"
 #include "PictureTestSupport.h"
+#include "QtReaderLimit.h"
 
 #include <QTemporaryDir>
 
@@ -132,4 +133,24 @@ TEST(PictureDecoding, AFileNamedInAnyLetterCaseAndWithUnicodeCharactersIsRead) {
     TJPEGImage jpeg;
     jpeg.LoadFromFile(path);
     EXPECT_EQ(jpeg.Width(), kSampleWidth);
+}
+
+// Qt's reader would refuse a picture over its own allocation limit (128 MB
+// of 32-bit pixels by default); a BMP is held to the viewer's limit like
+// every other format, and loading one leaves Qt's setting as it was.
+TEST(PictureDecoding, ABmpBeyondQtsOwnAllocationLimitDecodes) {
+    const QtReaderLimitAsAtStart limit;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("large.bmp"));
+    TBitmap large;
+    large.SetSize(6000, 6000);
+    large.ScanLine(5999)[3 * 5999] = 77;
+    large.SaveToFile(path);
+
+    TBitmap loaded;
+    ASSERT_NO_THROW(loaded.LoadFromFile(path));
+    EXPECT_EQ(loaded.Width(), 6000);
+    EXPECT_EQ(loaded.Height(), 6000);
+    EXPECT_EQ(loaded.ScanLine(5999)[3 * 5999], 77);
+    EXPECT_EQ(QImageReader::allocationLimit(), 128);
 }

@@ -12,6 +12,8 @@
 #include <QMimeData>
 #include <QString>
 
+#include "QtReaderLimit.h"
+
 #include <png.h>
 
 #include <utility>
@@ -85,19 +87,3 @@ inline void OfferOnClipboard(const std::vector<std::pair<QString, QByteArray>>& 
         data->setData(type, bytes);
     QGuiApplication::clipboard()->setMimeData(data);
 }
-
-// Qt's reader refuses, by itself, pictures over a process-wide allocation
-// limit that other reads in the test program may have raised; a test of
-// large pictures starts from the limit a program has before any of those
-// (Qt's default), and puts the limit back afterwards.
-class QtReaderLimitAsAtStart {
-public:
-    QtReaderLimitAsAtStart() : saved_(QImageReader::allocationLimit()) {
-        QImageReader::setAllocationLimit(kQtDefaultMegabytes);
-    }
-    ~QtReaderLimitAsAtStart() { QImageReader::setAllocationLimit(saved_); }
-
-private:
-    static constexpr int kQtDefaultMegabytes = 128;
-    int saved_;
-};
