@@ -64,6 +64,9 @@ void TPrinter::BeginDoc() {
     }
     // Qt stores pictures in PDF output as JPEG unless told otherwise.
     painter.setRenderHint(QPainter::LosslessImageRendering);
+    // A picture larger than the printable area would run on into the
+    // margin, up to the paper's edge.
+    painter.setClipRect(QRect(0, 0, PageWidth(), PageHeight()));
     printing_ = true;
 }
 

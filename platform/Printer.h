@@ -6,7 +6,8 @@
 // area in printer dots (at the printer's resolution); Title() is the job name
 // in the print queue. BeginDoc() starts a job, Canvas() draws on its page with
 // the printable area's top left corner at (0, 0), and EndDoc() sends the job.
-// Pictures go into the job as they are, without lossy compression.
+// Pictures go into the job as they are, without lossy compression, and
+// nothing is drawn outside the printable area.
 //
 // Each job is a PrintJob of its own (PrintJob.h): a job to a file appears
 // only when complete, and a job to a print queue reaches the print system

@@ -158,7 +158,8 @@ TEST(PrintRectTest, EachMethodScalesIntoThePrintableArea) {
 
 // A 1000 x 500 output picture printed by each method into a PDF file: the
 // picture lands at the top left of the printable area in the rectangle its
-// method computes, the page cutting off what lies beyond the paper.
+// method computes, cut off where it reaches beyond the printable area (the
+// fourth method's right part): nothing is drawn in the margin.
 TEST_F(TaskTest, EachPrintMethodDrawsItsRectangleAtTheTopLeftOfThePrintableArea) {
     Boxes(true, false, false);  // the output frame's zoom: 1000 %
     CurrentFile = QStringLiteral("/pictures/夕日 sunset.jpg");
@@ -184,7 +185,6 @@ TEST_F(TaskTest, EachPrintMethodDrawsItsRectangleAtTheTopLeftOfThePrintableArea)
         QPrinter& printer = Printer()->QtPrinter();
         const int res = printer.resolution();
         const QRect area = printer.pageLayout().paintRectPixels(res);
-        const QRect paper = printer.pageLayout().fullRectPixels(res);
         ASSERT_EQ(area.width(), Printer()->PageWidth());
         ASSERT_EQ(area.height(), Printer()->PageHeight());
         // The method's scales, as doubles, each product cut towards zero.
@@ -194,7 +194,7 @@ TEST_F(TaskTest, EachPrintMethodDrawsItsRectangleAtTheTopLeftOfThePrintableArea)
                                      {std::min(sx, sy), std::min(sx, sy)},
                                      {std::max(sx, sy), std::max(sx, sy)}};
         const QSize size(int(1000 * scales[m][0]), int(500 * scales[m][1]));
-        const QRect drawn = QRect(area.topLeft(), size) & paper;
+        const QRect drawn = QRect(area.topLeft(), size) & area;
         const double toPage = double(dpi) / res;
         const QRect inked = InkedRect(RenderPdf(pdf, dpi, Path(QStringLiteral("page%1").arg(m))));
         // Poppler smooths each edge of a scaled picture over about a pixel.
@@ -543,4 +543,62 @@ TEST_F(QueueJobTest, AJobCarriesThePrintDialogsChoices) {
     // A5 across, as the queue's driver measures it.
     EXPECT_EQ(PdfInfo(document, QStringLiteral("Page size")), QStringLiteral("595 x 420 pts (A5)"));
     EXPECT_TRUE(CarriesTheRender(document));
+}
+
+// A print reaching beyond the printable area ends at the area's edges, into
+// a file and to a queue alike: the original size of a picture wider than
+// the area, and the fourth method, which fills the area and cuts the rest
+// off. The margin stays white, and the picture inside is the render
+// unchanged.
+TEST_F(PrintJobTest, APrintEndsAtThePrintableAreasEdges) {
+    PrivateCupsd cups;
+    const QString queue = QStringLiteral("taking");
+    QStringList targets = {QStringLiteral("file")};
+    if (cups.Problem().isEmpty() && cups.AddQueue(queue, true))
+        targets << queue;
+    else
+        std::printf("the print queue skipped: %s\n", qPrintable(cups.Problem()));
+    const struct {
+        TRadioButton* TForm2::*method;
+        PrintMethod fit;
+        int w, h;
+    } cases[] = {{&TForm2::RadioButton_M1, PrintMethod::Original, 10000, 400},
+                 {&TForm2::RadioButton_M4, PrintMethod::FillPage, 1000, 500}};
+    const int dpi = 30;
+    int job = 0;
+    for (const QString& target : targets)
+        for (const auto& c : cases) {
+            SCOPED_TRACE(QStringLiteral("%1, %2 x %3").arg(target).arg(c.w).arg(c.h).toStdString());
+            ++job;
+            script.OperateForm([&](QDialog& d) {
+                auto& f = static_cast<TForm2&>(d);
+                Specify(f, c.w, c.h);
+                (f.*c.method)->click();
+                f.Button_OK->click();
+            });
+            QString document = Scratch(QStringLiteral("job%1.pdf").arg(job));
+            if (target == queue)
+                script.ConfirmPrintToQueue(queue);
+            else
+                script.ConfirmPrint(document);
+            Run(form->FilePrint1);
+            ASSERT_EQ(script.MessageTexts().last(), Printed);
+            if (target == queue)
+                WriteBytes(document, cups.LastJobDocument(queue));
+
+            const QPrinter& printer = Printer()->QtPrinter();
+            const int res = printer.resolution();
+            const QRect area = printer.pageLayout().paintRectPixels(res);
+            const QRect fit = PrintRect(c.fit, c.w, c.h, area.width(), area.height()).ToQRect();
+            ASSERT_TRUE(fit.width() > area.width() || fit.height() > area.height());
+            const QRect drawn = fit.translated(area.topLeft()) & area;
+            const double toPage = double(dpi) / res;
+            const QRect inked =
+                InkedRect(RenderPdf(document, dpi, Scratch(QStringLiteral("page%1").arg(job))));
+            EXPECT_NEAR(inked.left(), drawn.left() * toPage, 1.5);
+            EXPECT_NEAR(inked.top(), drawn.top() * toPage, 1.5);
+            EXPECT_NEAR(inked.right() + 1, (drawn.right() + 1) * toPage, 1.5);
+            EXPECT_NEAR(inked.bottom() + 1, (drawn.bottom() + 1) * toPage, 1.5);
+            EXPECT_TRUE(CarriesTheRender(document));
+        }
 }
