@@ -56,8 +56,9 @@ PrintJob::PrintJob(const QPrinter& printer) {
         queue_ = printer.printerName();
         title_ = printer.docName();
         options_ = JobOptions(printer);
-        failing = QStringLiteral("The job for \"%1\" cannot be written in the temporary folder \"%2\"")
-                      .arg(queue_, QDir::tempPath());
+        failing =
+            QStringLiteral("The job for \"%1\" cannot be written in the temporary folder \"%2\"")
+                .arg(queue_, QDir::tempPath());
         spool_.emplace(QDir::tempPath() + QStringLiteral("/glimmoraspin-print-XXXXXX"));
         if (!spool_->isValid())
             throw Exception(QStringLiteral("%1: %2").arg(failing, spool_->errorString()));
@@ -89,9 +90,9 @@ void PrintJob::SendToQueue() const {
     // The print system knows the queue without the print dialog's
     // "/instance", whose settings the dialog has already applied.
     const QByteArray queue = queue_.section(u'/', 0, 0).toUtf8();
-    const int job = cupsPrintFile2(CUPS_HTTP_DEFAULT, queue.constData(),
-                                   spoolFile_.toUtf8().constData(),
-                                   title_.toUtf8().constData(), count, options);
+    const int job =
+        cupsPrintFile2(CUPS_HTTP_DEFAULT, queue.constData(), spoolFile_.toUtf8().constData(),
+                       title_.toUtf8().constData(), count, options);
     cupsFreeOptions(count, options);
     if (job == 0)
         throw Exception(QStringLiteral("The print system did not take the job for \"%1\": %2")

@@ -11,9 +11,9 @@
 //
 // Each job is a PrintJob of its own (PrintJob.h): a job to a file appears
 // only when complete, and a job to a print queue reaches the print system
-// only when its document is complete, whose answer EndDoc() reads. A
-// printer that cannot start or finish a job raises Exception with the
-// reason, and the next job starts afresh.
+// only once its document is complete; EndDoc() reads the print system's
+// answer. A printer that cannot start or finish a job raises Exception with
+// the reason, and the next job starts afresh.
 //
 // TPrintDialog::Execute() shows the system's print dialog for Printer(), where
 // the user picks the printer and its properties, and returns true when
@@ -76,8 +76,8 @@ public:
     void SetOutputFileName(const QString& pdfPath);
 
 private:
-    std::unique_ptr<QPrinter> printer_;    // the print dialog's choices
-    std::unique_ptr<PrintJob> job_;        // the running job
+    std::unique_ptr<QPrinter> printer_;  // the print dialog's choices
+    std::unique_ptr<PrintJob> job_;      // the running job
     TPrinterCanvas canvas_;
     QString title_;
     bool printing_ = false;
