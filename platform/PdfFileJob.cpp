@@ -4,8 +4,8 @@
 
 #include <QPrinter>
 
-PdfFileJob::PdfFileJob(const QPrinter& printer)
-    : fileName_(printer.outputFileName()), file_(fileName_) {
+PdfFileJob::PdfFileJob(const QPrinter& printer, const QString& fileName, const QString& failing)
+    : failing_(failing), file_(fileName) {
     if (!file_.OpenFailure().isEmpty())
         Fail(file_.OpenFailure());
     writer_ = std::make_unique<QPdfWriter>(&file_.Device());
@@ -25,5 +25,5 @@ void PdfFileJob::Finish() {
 }
 
 void PdfFileJob::Fail(const QString& reason) const {
-    throw Exception(QStringLiteral("Cannot print to \"%1\": %2").arg(fileName_, reason));
+    throw Exception(QStringLiteral("%1: %2").arg(failing_, reason));
 }

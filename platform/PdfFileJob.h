@@ -19,10 +19,12 @@ class QPrinter;
 
 class PdfFileJob {
 public:
-    // Opens the job for printer's output file with the printer's page layout
-    // (paper, orientation, margins), resolution, PDF version, creator and
-    // document name. Raises Exception when the file cannot be created.
-    explicit PdfFileJob(const QPrinter& printer);
+    // Opens the job for fileName with the printer's page layout (paper,
+    // orientation, margins), resolution, PDF version, creator and document
+    // name. A failure raises Exception with "failing: reason", failing
+    // saying what could not be done; the first is that the file cannot be
+    // created.
+    PdfFileJob(const QPrinter& printer, const QString& fileName, const QString& failing);
     // A job not finished is dropped: its temporary file is removed.
     ~PdfFileJob();
     PdfFileJob(const PdfFileJob&) = delete;
@@ -37,7 +39,7 @@ public:
 private:
     [[noreturn]] void Fail(const QString& reason) const;
 
-    QString fileName_;
+    QString failing_;
     CompleteFileWriter file_;
     std::unique_ptr<QPdfWriter> writer_;
 };

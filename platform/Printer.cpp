@@ -2,13 +2,11 @@
 
 #include "DialogScript.h"
 #include "Exception.h"
-#include "PdfFileJob.h"
+#include "PrintJob.h"
 
 #include <QCoreApplication>
 #include <QPrintDialog>
 #include <QPrinter>
-
-#include <cups/cups.h>
 
 void TPrinterCanvas::StretchDraw(const TRect& rect, const TBitmap* bitmap) {
     if (bitmap == nullptr || bitmap->Empty() || rect.Width() <= 0 || rect.Height() <= 0)
@@ -38,20 +36,6 @@ QImage TPrinterCanvas::Printed(const QImage& picture) const {
     return grey;
 }
 
-namespace {
-
-// Qt hands a job to the print system (CUPS) on this thread as the job's
-// painter ends, and does not look at the answer; libcups keeps the status of
-// the thread's last request, which is that job's.
-void ThrowIfThePrintSystemRefused(const QString& printerName) {
-    if (cupsLastError() <= IPP_STATUS_OK_CONFLICTING)
-        return;
-    throw Exception(QStringLiteral("The print system did not take the job for \"%1\": %2")
-                        .arg(printerName, QString::fromUtf8(cupsLastErrorString())));
-}
-
-}  // namespace
-
 TPrinter::TPrinter() : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {}
 
 TPrinter::~TPrinter() {
@@ -71,18 +55,18 @@ void TPrinter::BeginDoc() {
     if (printing_)
         throw Exception(QStringLiteral("Printing in progress"));
     printer_->setDocName(title_);
-    QPaintDevice* device = printer_.get();
-    if (!printer_->outputFileName().isEmpty()) {
-        fileJob_ = std::make_unique<PdfFileJob>(*printer_);
-        device = &fileJob_->Device();
-    }
-    canvas_.SetGreyLevels(fileJob_ && printer_->colorMode() == QPrinter::GrayScale);
-    if (!canvas_.Painter().begin(device)) {
-        fileJob_.reset();
+    job_ = std::make_unique<PrintJob>(*printer_);
+    canvas_.SetGreyLevels(printer_->colorMode() == QPrinter::GrayScale);
+    QPainter& painter = canvas_.Painter();
+    if (!painter.begin(&job_->Device())) {
+        job_.reset();
         throw Exception(QStringLiteral("The printer could not start the job"));
     }
     // Qt stores pictures in PDF output as JPEG unless told otherwise.
-    canvas_.Painter().setRenderHint(QPainter::LosslessImageRendering);
+    painter.setRenderHint(QPainter::LosslessImageRendering);
+    // A picture larger than the printable area would run on into the
+    // margin, up to the paper's edge.
+    painter.setClipRect(QRect(0, 0, PageWidth(), PageHeight()));
     printing_ = true;
 }
 
@@ -90,27 +74,18 @@ void TPrinter::EndDoc() {
     if (!printing_)
         throw Exception(QStringLiteral("Printer is not currently printing"));
     printing_ = false;
-    const std::unique_ptr<PdfFileJob> fileJob = std::move(fileJob_);
-    const bool ended = canvas_.Painter().end();
-    if (fileJob != nullptr) {
-        if (!ended)
-            throw Exception(QStringLiteral("The printer could not finish the job"));
-        fileJob->Finish();
-        return;
-    }
-    if (!ended || printer_->printerState() == QPrinter::Error)
+    const std::unique_ptr<PrintJob> job = std::move(job_);
+    if (!canvas_.Painter().end())
         throw Exception(QStringLiteral("The printer could not finish the job"));
-    ThrowIfThePrintSystemRefused(printer_->printerName());
+    job->Finish();
 }
 
 void TPrinter::Abort() {
     if (!printing_)
         return;
     printing_ = false;
-    if (fileJob_ == nullptr)
-        printer_->abort();
     canvas_.Painter().end();
-    fileJob_.reset();  // its temporary file goes with it
+    job_.reset();  // with all it wrote
 }
 
 void TPrinter::SetOutputFileName(const QString& pdfPath) {

@@ -6,13 +6,14 @@
 // area in printer dots (at the printer's resolution); Title() is the job name
 // in the print queue. BeginDoc() starts a job, Canvas() draws on its page with
 // the printable area's top left corner at (0, 0), and EndDoc() sends the job.
-// Pictures go into the job as they are, without lossy compression.
+// Pictures go into the job as they are, without lossy compression, and
+// nothing is drawn outside the printable area.
 //
-// A job to a file is written by a PdfFileJob of its own: the file appears
-// only when complete. A job to a print queue goes through Qt's printer to
-// the print system, whose answer EndDoc() reads. A printer that cannot start
-// or finish a job raises Exception with the reason, and the next job starts
-// afresh.
+// Each job is a PrintJob of its own (PrintJob.h): a job to a file appears
+// only when complete, and a job to a print queue reaches the print system
+// only once its document is complete; EndDoc() reads the print system's
+// answer. A printer that cannot start or finish a job raises Exception with
+// the reason, and the next job starts afresh.
 //
 // TPrintDialog::Execute() shows the system's print dialog for Printer(), where
 // the user picks the printer and its properties, and returns true when
@@ -26,7 +27,7 @@
 
 #include <memory>
 
-class PdfFileJob;
+class PrintJob;
 class QPrinter;
 class QWidget;
 
@@ -39,7 +40,7 @@ public:
 
     // The painter of the running job (inactive outside BeginDoc..EndDoc).
     QPainter& Painter() { return painter_; }
-    // Draws pictures in grey levels, for a job whose own writer cannot.
+    // Draws pictures in grey levels, which Qt's PDF writer cannot.
     void SetGreyLevels(bool grey) { greyLevels_ = grey; }
 
 private:
@@ -75,8 +76,8 @@ public:
     void SetOutputFileName(const QString& pdfPath);
 
 private:
-    std::unique_ptr<QPrinter> printer_;    // the print dialog's choices
-    std::unique_ptr<PdfFileJob> fileJob_;  // the running job to a file
+    std::unique_ptr<QPrinter> printer_;  // the print dialog's choices
+    std::unique_ptr<PrintJob> job_;      // the running job
     TPrinterCanvas canvas_;
     QString title_;
     bool printing_ = false;

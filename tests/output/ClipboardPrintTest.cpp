@@ -11,6 +11,7 @@
 #include <QClipboard>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QPrintEngine>
 #include <QPrinter>
 #include <QProcess>
 
@@ -75,14 +76,19 @@ QImage PdfPicture(const QString& pdf, const QString& scratch) {
     return QImage(scratch + QStringLiteral("-000.png")).convertToFormat(QImage::Format_BGR888);
 }
 
-QString PdfTitle(const QString& pdf) {
+// A field of what pdfinfo tells of a PDF ("Title", "Page size" ...).
+QString PdfInfo(const QString& pdf, const QString& field) {
     QProcess info;
     info.start(QStringLiteral("pdfinfo"), {pdf});
     info.waitForFinished();
     for (const QString& line : QString::fromUtf8(info.readAllStandardOutput()).split(u'\n'))
-        if (line.startsWith(QStringLiteral("Title:")))
-            return line.mid(6).trimmed();
+        if (line.startsWith(field + u':'))
+            return line.mid(field.size() + 1).trimmed();
     return QString();
+}
+
+QString PdfTitle(const QString& pdf) {
+    return PdfInfo(pdf, QStringLiteral("Title"));
 }
 
 }  // namespace
@@ -152,7 +158,8 @@ TEST(PrintRectTest, EachMethodScalesIntoThePrintableArea) {
 
 // A 1000 x 500 output picture printed by each method into a PDF file: the
 // picture lands at the top left of the printable area in the rectangle its
-// method computes, the page cutting off what lies beyond the paper.
+// method computes, cut off where it reaches beyond the printable area (the
+// fourth method's right part): nothing is drawn in the margin.
 TEST_F(TaskTest, EachPrintMethodDrawsItsRectangleAtTheTopLeftOfThePrintableArea) {
     Boxes(true, false, false);  // the output frame's zoom: 1000 %
     CurrentFile = QStringLiteral("/pictures/夕日 sunset.jpg");
@@ -178,7 +185,6 @@ TEST_F(TaskTest, EachPrintMethodDrawsItsRectangleAtTheTopLeftOfThePrintableArea)
         QPrinter& printer = Printer()->QtPrinter();
         const int res = printer.resolution();
         const QRect area = printer.pageLayout().paintRectPixels(res);
-        const QRect paper = printer.pageLayout().fullRectPixels(res);
         ASSERT_EQ(area.width(), Printer()->PageWidth());
         ASSERT_EQ(area.height(), Printer()->PageHeight());
         // The method's scales, as doubles, each product cut towards zero.
@@ -188,7 +194,7 @@ TEST_F(TaskTest, EachPrintMethodDrawsItsRectangleAtTheTopLeftOfThePrintableArea)
                                      {std::min(sx, sy), std::min(sx, sy)},
                                      {std::max(sx, sy), std::max(sx, sy)}};
         const QSize size(int(1000 * scales[m][0]), int(500 * scales[m][1]));
-        const QRect drawn = QRect(area.topLeft(), size) & paper;
+        const QRect drawn = QRect(area.topLeft(), size) & area;
         const double toPage = double(dpi) / res;
         const QRect inked = InkedRect(RenderPdf(pdf, dpi, Path(QStringLiteral("page%1").arg(m))));
         // Poppler smooths each edge of a scaled picture over about a pixel.
@@ -232,6 +238,17 @@ TEST_F(TaskTest, APrinterErrorDropsTheJobAndRedrawsTheView) {
     EXPECT_EQ(form->Label_S->Caption(), QString());
 }
 
+// Each pixel as Qt's grey-level printing draws it.
+QImage GreyLevels(const QImage& picture) {
+    QImage grey = picture;
+    for (int y = 0; y < grey.height(); ++y) {
+        unsigned char* p = grey.scanLine(y);
+        for (int x = 0; x < grey.width(); ++x, p += 3)
+            p[0] = p[1] = p[2] = static_cast<unsigned char>(qGray(p[2], p[1], p[0]));
+    }
+    return grey;
+}
+
 // Print jobs of a picture whose every pixel counts, at its original size.
 struct PrintJobTest : TaskTest {
     // Shows a picture of fine noise turned by 30 degrees, so that the
@@ -242,7 +259,17 @@ struct PrintJobTest : TaskTest {
         fltdeg = 30;
         ImgDisp(2, RenderCaller::ImgGetSub);
     }
-    ~PrintJobTest() override { Printer()->QtPrinter().setColorMode(QPrinter::Color); }
+    // The print dialog's choices stay with the program's one printer: each
+    // test leaves them as it found them.
+    ~PrintJobTest() override {
+        QPrinter& printer = Printer()->QtPrinter();
+        printer.setColorMode(QPrinter::Color);
+        printer.setCopyCount(1);
+        printer.setCollateCopies(collate);
+        printer.setDuplex(QPrinter::DuplexNone);
+        printer.setPageLayout(layout);
+        printer.printEngine()->setProperty(CupsOptions, QStringList());
+    }
 
     // The next showing of the settings dialog chooses the original size and
     // OK: one picture pixel on one printer dot.
@@ -259,21 +286,64 @@ struct PrintJobTest : TaskTest {
         ImgDisp(-1, RenderCaller::FilePrint1Execute);
         return Rendered()->Image();
     }
+    // Whether the one picture of a printed PDF document is the output render
+    // unchanged, in grey levels where grey.
+    bool CarriesTheRender(const QString& pdf, bool grey = false) {
+        const QImage printed = PdfPicture(pdf, Scratch(QStringLiteral("picture%1").arg(++read)));
+        const QImage render = OutputRender();
+        return printed == (grey ? GreyLevels(render) : render);
+    }
     QString Scratch(const QString& name) const { return scratch.filePath(name); }
 
+    // The print dialog's two colour choices, as they set Qt's printer.
+    struct ColourChoice {
+        QPrinter::ColorMode mode;
+        bool grey;
+    };
+    static constexpr ColourChoice ColourChoices[] = {{QPrinter::Color, false},
+                                                     {QPrinter::GrayScale, true}};
+
+    int read = 0;
     QTemporaryDir scratch;  // what the test reads back, beside the job's folder
+    const QPageLayout layout = Printer()->QtPrinter().pageLayout();
+    const bool collate = Printer()->QtPrinter().collateCopies();
+    // Where the print dialog leaves its other choices for the print system,
+    // as names and values taking turns, in Qt's printer.
+    static constexpr auto CupsOptions = QPrintEngine::PrintEnginePropertyKey(0xfe00);
 };
 
-// Each pixel as Qt's grey-level printing draws it.
-QImage GreyLevels(const QImage& picture) {
-    QImage grey = picture;
-    for (int y = 0; y < grey.height(); ++y) {
-        unsigned char* p = grey.scanLine(y);
-        for (int x = 0; x < grey.width(); ++x, p += 3)
-            p[0] = p[1] = p[2] = static_cast<unsigned char>(qGray(p[2], p[1], p[0]));
+// Jobs for the print system, on a scheduler of the test's own with the
+// queue "taking", which takes every job.
+struct QueueJobTest : PrintJobTest {
+    void SetUp() override {
+        if (!cups.Problem().isEmpty())
+            GTEST_SKIP() << "no print system to send jobs to: " << cups.Problem().toStdString();
+        ASSERT_TRUE(cups.AddQueue(Taking, true)) << cups.Problem().toStdString();
+        CurrentFile = QStringLiteral("/pictures/夕日 sunset.jpg");
     }
-    return grey;
-}
+
+    // Prints the output picture at its original size to queue; whatever
+    // comes of the job, the view is drawn again, the status label emptied
+    // and no job runs on.
+    void PrintTo(const QString& queue) {
+        ConfirmOriginalSize();
+        script.ConfirmPrintToQueue(queue);
+        Mark();
+        Run(form->FilePrint1);
+        EXPECT_FALSE(Marked());
+        EXPECT_EQ(form->Label_S->Caption(), QString());
+        EXPECT_FALSE(Printer()->Printing());
+    }
+    // The document of the newest job of queue, as a file to read back.
+    QString SentDocument(const QString& queue) {
+        const QString sent = Scratch(QStringLiteral("sent%1.pdf").arg(++read));
+        WriteBytes(sent, cups.LastJobDocument(queue));
+        return sent;
+    }
+
+    PrivateCupsd cups;
+    const QString Taking = QStringLiteral("taking");
+};
 
 // The disk fills up while a print to a file writes (the limit on the size of
 // a file a process may write, and a small disk of its own where one can be
@@ -319,55 +389,30 @@ TEST_F(PrintJobTest, AFileThatCannotBeWrittenWholeIsNotPrintedAndTheNextPrintIsE
                     qPrintable(disk.WhyNot()));
     }
 
-    const struct {
-        QPrinter::ColorMode mode;
-        bool grey;
-    } modes[] = {{QPrinter::Color, false}, {QPrinter::GrayScale, true}};
-    for (const auto& m : modes) {
+    for (const ColourChoice& m : ColourChoices) {
         SCOPED_TRACE(m.grey ? "grey levels" : "colour");
         Printer()->QtPrinter().setColorMode(m.mode);  // as the print dialog sets it
         printTo(pdf);
         EXPECT_EQ(script.MessageTexts().last(), Printed);
         EXPECT_EQ(EntriesOf(dir.path()), QStringList{QStringLiteral("print.pdf")});
         EXPECT_EQ(PdfTitle(pdf), CurrentFile);
-        const QImage printed = PdfPicture(pdf, Scratch(QStringLiteral("picture%1").arg(m.grey)));
-        const QImage render = OutputRender();
-        ASSERT_EQ(printed.size(), render.size());
-        EXPECT_TRUE(printed == (m.grey ? GreyLevels(render) : render));
+        EXPECT_TRUE(CarriesTheRender(pdf, m.grey));
     }
 }
 
-// Jobs for the print system, on a scheduler of the test's own: a queue that
-// takes the job gets the render unchanged under the current file's name; a
-// queue that refuses jobs ends the task in the error box, and the next job
-// is taken again.
-TEST_F(PrintJobTest, AQueueGetsTheRenderAndARefusalShowsTheErrorBox) {
-    PrivateCupsd cups;
-    if (!cups.Problem().isEmpty())
-        GTEST_SKIP() << "no print system to send jobs to: " << cups.Problem().toStdString();
-    ASSERT_TRUE(cups.AddQueue(QStringLiteral("taking"), true)) << cups.Problem().toStdString();
+// A queue that takes the job gets the render unchanged under the current
+// file's name; a queue that refuses jobs ends the task in the error box, and
+// the next job is taken again.
+TEST_F(QueueJobTest, AQueueGetsTheRenderAndARefusalShowsTheErrorBox) {
     ASSERT_TRUE(cups.AddQueue(QStringLiteral("refusing"), false)) << cups.Problem().toStdString();
-    CurrentFile = QStringLiteral("/pictures/夕日 sunset.jpg");
-
-    const auto printTo = [&](const QString& queue) {
-        ConfirmOriginalSize();
-        script.ConfirmPrintToQueue(queue);
-        Mark();
-        Run(form->FilePrint1);
-        EXPECT_FALSE(Marked());  // the view drawn again
-        EXPECT_EQ(form->Label_S->Caption(), QString());
-        EXPECT_FALSE(Printer()->Printing());
-    };
-    printTo(QStringLiteral("taking"));
-    EXPECT_EQ(Printer()->QtPrinter().printerName(), QStringLiteral("taking"));
+    PrintTo(Taking);
+    EXPECT_EQ(Printer()->QtPrinter().printerName(), Taking);
     EXPECT_EQ(Errors(), QStringList());
     EXPECT_EQ(script.MessageTexts(), QStringList{Printed});
-    EXPECT_EQ(cups.LastJobTitle(QStringLiteral("taking")), CurrentFile);
-    const QString sent = Scratch(QStringLiteral("sent.pdf"));
-    WriteBytes(sent, cups.LastJobDocument(QStringLiteral("taking")));
-    EXPECT_TRUE(PdfPicture(sent, Scratch(QStringLiteral("sent"))) == OutputRender());
+    EXPECT_EQ(cups.LastJobTitle(Taking), CurrentFile);
+    EXPECT_TRUE(CarriesTheRender(SentDocument(Taking)));
 
-    printTo(QStringLiteral("refusing"));
+    PrintTo(QStringLiteral("refusing"));
     ASSERT_EQ(Errors().size(), 1);
     const QString refused =
         QStringLiteral("The print system did not take the job for \"refusing\": ");
@@ -375,7 +420,185 @@ TEST_F(PrintJobTest, AQueueGetsTheRenderAndARefusalShowsTheErrorBox) {
     EXPECT_GT(Errors()[0].size(), refused.size());  // with the print system's reason
     EXPECT_EQ(script.MessageTexts().size(), 2);     // no result message
 
-    printTo(QStringLiteral("taking"));
+    PrintTo(Taking);
     EXPECT_EQ(Errors().size(), 1);
     EXPECT_EQ(script.MessageTexts().last(), Printed);
+}
+
+namespace {
+
+// The system's temporary folder is another one while it lives.
+class TemporaryFolder {
+public:
+    explicit TemporaryFolder(const QString& path)
+        : had_(qEnvironmentVariableIsSet("TMPDIR")), saved_(qgetenv("TMPDIR")) {
+        qputenv("TMPDIR", path.toLocal8Bit());
+    }
+    ~TemporaryFolder() {
+        if (had_)
+            qputenv("TMPDIR", saved_);
+        else
+            qunsetenv("TMPDIR");
+    }
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+
+private:
+    bool had_;
+    QByteArray saved_;
+};
+
+}  // namespace
+
+// A job to a queue whose document cannot be written whole in the temporary
+// folder (a full disk; a disk that takes no new file): the error box with
+// the system's reason instead of the result, nothing sent to the print
+// system and nothing left in the temporary folder. With room again the next
+// job reaches the queue with the render unchanged, in colour and in grey
+// levels, and leaves nothing behind either.
+TEST_F(QueueJobTest, AJobThatCannotBeWrittenWholeNeverReachesThePrintSystem) {
+    const struct {
+        const char* what;
+        bool readOnly;
+        int error;
+    } disks[] = {{"full", false, ENOSPC}, {"read-only", true, EROFS}};
+    for (const auto& d : disks) {
+        SCOPED_TRACE(d.what);
+        SmallDisk disk(8 * 1024);  // the picture alone takes 15,000 bytes
+        if (!disk.Mounted()) {
+            std::printf("the full temporary folder skipped: a tmpfs cannot be mounted (%s)\n",
+                        qPrintable(disk.WhyNot()));
+            break;
+        }
+        ASSERT_TRUE(!d.readOnly || disk.MakeReadOnly());
+        const QString folder = QFileInfo(disk.Path(QStringLiteral("x"))).path();
+        const qsizetype errorsBefore = Errors().size();
+        {
+            const TemporaryFolder temporary(folder);
+            PrintTo(Taking);
+        }
+        ASSERT_EQ(Errors().size(), errorsBefore + 1);
+        EXPECT_EQ(Errors().last(),
+                  QStringLiteral("The job for \"%1\" cannot be written in the temporary folder "
+                                 "\"%2\": %3")
+                      .arg(Taking, folder, SystemReason(d.error)));
+        EXPECT_EQ(script.MessageTexts().size(), Errors().size());  // no result message
+        EXPECT_EQ(cups.JobCount(Taking), 0);
+        EXPECT_EQ(EntriesOf(folder), QStringList());
+    }
+
+    QTemporaryDir roomy;
+    const TemporaryFolder temporary(roomy.path());
+    for (const ColourChoice& m : ColourChoices) {
+        SCOPED_TRACE(m.grey ? "grey levels" : "colour");
+        const int jobsBefore = cups.JobCount(Taking);
+        Printer()->QtPrinter().setColorMode(m.mode);  // as the print dialog sets it
+        PrintTo(Taking);
+        EXPECT_EQ(script.MessageTexts().last(), Printed);
+        EXPECT_EQ(cups.JobCount(Taking), jobsBefore + 1);
+        EXPECT_EQ(cups.LastJobTitle(Taking), CurrentFile);
+        EXPECT_EQ(EntriesOf(roomy.path()), QStringList());
+        EXPECT_TRUE(CarriesTheRender(SentDocument(Taking), m.grey));
+    }
+}
+
+// A job to a queue carries the print dialog's choices as Qt's own printing
+// sends them: with the dialog's defaults the paper and one-sided printing;
+// with two collated copies, A5 paper across, two-sided printing and the
+// options the dialog leaves in Qt's printer (a page range, an advanced
+// option of the printer properties) all of those, on a page of that paper.
+TEST_F(QueueJobTest, AJobCarriesThePrintDialogsChoices) {
+    QPrinter& printer = Printer()->QtPrinter();
+    printer.setOutputFileName(QString());
+    printer.setPrinterName(Taking);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    PrintTo(Taking);
+    QMap<QString, QString> sent = cups.LastJobAttributes(Taking);
+    EXPECT_EQ(sent.value(QStringLiteral("job-name")), CurrentFile);
+    EXPECT_EQ(sent.value(QStringLiteral("media")), QStringLiteral("A4"));
+    EXPECT_EQ(sent.value(QStringLiteral("sides")), QStringLiteral("one-sided"));
+    for (const char* unset : {"copies", "Collate", "landscape", "InputSlot", "page-ranges"})
+        EXPECT_FALSE(sent.contains(QString::fromLatin1(unset))) << unset;
+
+    printer.setCopyCount(2);
+    printer.setCollateCopies(true);
+    printer.setPageSize(QPageSize(QPageSize::A5));
+    printer.setPageOrientation(QPageLayout::Landscape);
+    printer.setDuplex(QPrinter::DuplexAuto);  // across: turned over at the short edge
+    printer.printEngine()->setProperty(
+        CupsOptions, QStringList({QStringLiteral("InputSlot"), QStringLiteral("Lower"),
+                                  QStringLiteral("page-ranges"), QStringLiteral("1")}));
+    PrintTo(Taking);
+    EXPECT_EQ(script.MessageTexts(), QStringList({Printed, Printed}));
+    sent = cups.LastJobAttributes(Taking);
+    EXPECT_EQ(sent.value(QStringLiteral("job-name")), CurrentFile);
+    EXPECT_EQ(sent.value(QStringLiteral("media")), QStringLiteral("A5"));
+    EXPECT_EQ(sent.value(QStringLiteral("copies")), QStringLiteral("2"));
+    EXPECT_EQ(sent.value(QStringLiteral("Collate")), QStringLiteral("true"));
+    EXPECT_EQ(sent.value(QStringLiteral("sides")), QStringLiteral("two-sided-short-edge"));
+    EXPECT_TRUE(sent.contains(QStringLiteral("landscape")));
+    EXPECT_EQ(sent.value(QStringLiteral("InputSlot")), QStringLiteral("Lower"));
+    EXPECT_EQ(sent.value(QStringLiteral("page-ranges")), QStringLiteral("1-1"));
+    const QString document = SentDocument(Taking);
+    // A5 across, as the queue's driver measures it.
+    EXPECT_EQ(PdfInfo(document, QStringLiteral("Page size")), QStringLiteral("595 x 420 pts (A5)"));
+    EXPECT_TRUE(CarriesTheRender(document));
+}
+
+// A print reaching beyond the printable area ends at the area's edges, into
+// a file and to a queue alike: the original size of a picture wider than
+// the area, and the fourth method, which fills the area and cuts the rest
+// off. The margin stays white, and the picture inside is the render
+// unchanged.
+TEST_F(PrintJobTest, APrintEndsAtThePrintableAreasEdges) {
+    PrivateCupsd cups;
+    const QString queue = QStringLiteral("taking");
+    QStringList targets = {QStringLiteral("file")};
+    if (cups.Problem().isEmpty() && cups.AddQueue(queue, true))
+        targets << queue;
+    else
+        std::printf("the print queue skipped: %s\n", qPrintable(cups.Problem()));
+    const struct {
+        TRadioButton* TForm2::*method;
+        PrintMethod fit;
+        int w, h;
+    } cases[] = {{&TForm2::RadioButton_M1, PrintMethod::Original, 10000, 400},
+                 {&TForm2::RadioButton_M4, PrintMethod::FillPage, 1000, 500}};
+    const int dpi = 30;
+    int job = 0;
+    for (const QString& target : targets)
+        for (const auto& c : cases) {
+            SCOPED_TRACE(QStringLiteral("%1, %2 x %3").arg(target).arg(c.w).arg(c.h).toStdString());
+            ++job;
+            script.OperateForm([&](QDialog& d) {
+                auto& f = static_cast<TForm2&>(d);
+                Specify(f, c.w, c.h);
+                (f.*c.method)->click();
+                f.Button_OK->click();
+            });
+            QString document = Scratch(QStringLiteral("job%1.pdf").arg(job));
+            if (target == queue)
+                script.ConfirmPrintToQueue(queue);
+            else
+                script.ConfirmPrint(document);
+            Run(form->FilePrint1);
+            ASSERT_EQ(script.MessageTexts().last(), Printed);
+            if (target == queue)
+                WriteBytes(document, cups.LastJobDocument(queue));
+
+            const QPrinter& printer = Printer()->QtPrinter();
+            const int res = printer.resolution();
+            const QRect area = printer.pageLayout().paintRectPixels(res);
+            const QRect fit = PrintRect(c.fit, c.w, c.h, area.width(), area.height()).ToQRect();
+            ASSERT_TRUE(fit.width() > area.width() || fit.height() > area.height());
+            const QRect drawn = fit.translated(area.topLeft()) & area;
+            const double toPage = double(dpi) / res;
+            const QRect inked =
+                InkedRect(RenderPdf(document, dpi, Scratch(QStringLiteral("page%1").arg(job))));
+            EXPECT_NEAR(inked.left(), drawn.left() * toPage, 1.5);
+            EXPECT_NEAR(inked.top(), drawn.top() * toPage, 1.5);
+            EXPECT_NEAR(inked.right() + 1, (drawn.right() + 1) * toPage, 1.5);
+            EXPECT_NEAR(inked.bottom() + 1, (drawn.bottom() + 1) * toPage, 1.5);
+            EXPECT_TRUE(CarriesTheRender(document));
+        }
 }

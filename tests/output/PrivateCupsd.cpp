@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <algorithm>
+
 #include <cups/cups.h>
 
 namespace {
@@ -13,8 +15,9 @@ namespace {
 const QStringList SystemTools = {QStringLiteral("/usr/sbin"), QStringLiteral("/usr/bin"),
                                  QStringLiteral("/sbin"), QStringLiteral("/bin")};
 
-// The driver of the test's queues: a colour printer of A4 paper that takes
-// PDF as it is (the filter "-" passes the document on unchanged).
+// The driver of the test's queues: a colour printer of A4 paper (A5 and
+// Letter too), two-sided printing and two paper trays, that takes PDF as it
+// is (the filter "-" passes the document on unchanged).
 const char* const ColourPdfPrinter = R"ppd(*PPD-Adobe: "4.3"
 *FormatVersion: "4.3"
 *FileVersion: "1.0"
@@ -33,11 +36,30 @@ const char* const ColourPdfPrinter = R"ppd(*PPD-Adobe: "4.3"
 *OrderDependency: 10 AnySetup *PageSize
 *DefaultPageSize: A4
 *PageSize A4/A4: ""
+*PageSize A5/A5: ""
+*PageSize Letter/Letter: ""
 *CloseUI: *PageSize
 *DefaultImageableArea: A4
 *ImageableArea A4/A4: "18 36 577 806"
+*ImageableArea A5/A5: "18 36 402 559"
+*ImageableArea Letter/Letter: "18 36 594 756"
 *DefaultPaperDimension: A4
 *PaperDimension A4/A4: "595 842"
+*PaperDimension A5/A5: "420 595"
+*PaperDimension Letter/Letter: "612 792"
+*OpenUI *Duplex/2-Sided Printing: PickOne
+*OrderDependency: 20 AnySetup *Duplex
+*DefaultDuplex: None
+*Duplex None/Off: ""
+*Duplex DuplexNoTumble/Long Edge: ""
+*Duplex DuplexTumble/Short Edge: ""
+*CloseUI: *Duplex
+*OpenUI *InputSlot/Paper Source: PickOne
+*OrderDependency: 30 AnySetup *InputSlot
+*DefaultInputSlot: Upper
+*InputSlot Upper/Upper Tray: ""
+*InputSlot Lower/Lower Tray: ""
+*CloseUI: *InputSlot
 )ppd";
 
 bool WriteText(const QString& path, const QString& text) {
@@ -170,4 +192,37 @@ QByteArray PrivateCupsd::LastJobDocument(const QString& queue) const {
     QFile document(
         dir_.filePath(QStringLiteral("RequestRoot/d%1-001").arg(id, 5, 10, QChar(u'0'))));
     return id > 0 && document.open(QIODevice::ReadOnly) ? document.readAll() : QByteArray();
+}
+
+QMap<QString, QString> PrivateCupsd::LastJobAttributes(const QString& queue) const {
+    QMap<QString, QString> attributes;
+    const int id = NewestJob(queue).id;
+    if (id <= 0)
+        return attributes;
+    ipp_t* request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
+    const QByteArray uri = QByteArrayLiteral("ipp://localhost/jobs/") + QByteArray::number(id);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri.constData());
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
+                 cupsUser());
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
+                 "all");
+    ipp_t* response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");  // frees request
+    for (ipp_attribute_t* a = ippFirstAttribute(response); a != nullptr;
+         a = ippNextAttribute(response)) {
+        if (ippGetGroupTag(a) != IPP_TAG_JOB || ippGetName(a) == nullptr)
+            continue;
+        char value[1024];
+        ippAttributeString(a, value, sizeof value);
+        attributes.insert(QString::fromUtf8(ippGetName(a)), QString::fromUtf8(value));
+    }
+    ippDelete(response);
+    return attributes;
+}
+
+int PrivateCupsd::JobCount(const QString& queue) const {
+    cups_job_t* jobs = nullptr;
+    const int count =
+        cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, queue.toUtf8().constData(), 0, CUPS_WHICHJOBS_ALL);
+    cupsFreeJobs(count, jobs);
+    return std::max(count, 0);
 }

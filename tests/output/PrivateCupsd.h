@@ -5,6 +5,7 @@
 // and Qt's printing through it, reach this scheduler alone. It keeps every
 // document it was sent in its spool, where Document() finds it.
 #include <QByteArray>
+#include <QMap>
 #include <QProcess>
 #include <QString>
 #include <QTemporaryDir>
@@ -21,7 +22,8 @@ public:
     // Why the scheduler does not run (for the test's skip), or empty.
     const QString& Problem() const { return problem_; }
 
-    // Adds the queue of a colour printer of A4 paper that takes jobs, or
+    // Adds the queue of a colour printer of A4 paper (A5 and Letter too,
+    // two-sided, with the trays InputSlot Upper and Lower) that takes jobs, or
     // refuses them as a queue stopped with cupsreject does; false with
     // Problem() on failure.
     bool AddQueue(const QString& name, bool accepting);
@@ -29,6 +31,12 @@ public:
     // document of that job as sent; empty when it holds none.
     QString LastJobTitle(const QString& queue) const;
     QByteArray LastJobDocument(const QString& queue) const;
+    // The attributes of that job as the scheduler reports them (IPP
+    // Get-Job-Attributes), each value in IPP's text form, several values
+    // joined by commas; empty when it holds none.
+    QMap<QString, QString> LastJobAttributes(const QString& queue) const;
+    // How many jobs the scheduler holds for queue, whatever their state.
+    int JobCount(const QString& queue) const;
 
 private:
     struct Job {

@@ -1,0 +1,100 @@
+#include "PrintJob.h"
+
+#include "Exception.h"
+
+#include <QDir>
+#include <QPageLayout>
+#include <QPrintEngine>
+#include <QPrinter>
+
+#include <cups/cups.h>
+
+namespace {
+
+// Where Qt's CUPS print engine keeps the print dialog's other choices for
+// the print system (page ranges, page set, pages per sheet, the advanced
+// options of the printer properties): a QStringList of names and values
+// taking turns. Qt does not publish the key.
+const auto CupsOptionsProperty = QPrintEngine::PrintEnginePropertyKey(0xfe00);
+
+// The options Qt's CUPS print engine sends with a job, in its order: the
+// paper, copies and collation, two-sided printing, landscape, then the
+// engine's own list. (Colour or grey levels lie in the document itself, and
+// in the engine's list where the printer properties set a colour model.)
+QList<QPair<QByteArray, QByteArray>> JobOptions(const QPrinter& printer) {
+    QList<QPair<QByteArray, QByteArray>> options;
+    const QPageLayout layout = printer.pageLayout();
+    options.emplaceBack("media", layout.pageSize().key().toUtf8());
+    if (printer.copyCount() > 1) {
+        options.emplaceBack("copies", QByteArray::number(printer.copyCount()));
+        if (printer.collateCopies())
+            options.emplaceBack("Collate", "True");
+    }
+    const bool portrait = layout.orientation() == QPageLayout::Portrait;
+    switch (printer.duplex()) {
+    case QPrinter::DuplexNone: options.emplaceBack("sides", "one-sided"); break;
+    case QPrinter::DuplexAuto:
+        options.emplaceBack("sides", portrait ? "two-sided-long-edge" : "two-sided-short-edge");
+        break;
+    case QPrinter::DuplexLongSide: options.emplaceBack("sides", "two-sided-long-edge"); break;
+    case QPrinter::DuplexShortSide: options.emplaceBack("sides", "two-sided-short-edge"); break;
+    }
+    if (!portrait)
+        options.emplaceBack("landscape", "");
+    const QStringList more = printer.printEngine()->property(CupsOptionsProperty).toStringList();
+    for (qsizetype i = 0; i + 1 < more.size(); i += 2)
+        options.emplaceBack(more[i].toUtf8(), more[i + 1].toUtf8());
+    return options;
+}
+
+}  // namespace
+
+PrintJob::PrintJob(const QPrinter& printer) {
+    QString fileName = printer.outputFileName();
+    QString failing = QStringLiteral("Cannot print to \"%1\"").arg(fileName);
+    if (fileName.isEmpty()) {
+        queue_ = printer.printerName();
+        title_ = printer.docName();
+        options_ = JobOptions(printer);
+        failing =
+            QStringLiteral("The job for \"%1\" cannot be written in the temporary folder \"%2\"")
+                .arg(queue_, QDir::tempPath());
+        spool_.emplace(QDir::tempPath() + QStringLiteral("/glimmoraspin-print-XXXXXX"));
+        if (!spool_->isValid())
+            throw Exception(QStringLiteral("%1: %2").arg(failing, spool_->errorString()));
+        fileName = spool_->filePath(QStringLiteral("job.pdf"));
+        spoolFile_ = fileName;
+    }
+    document_ = std::make_unique<PdfFileJob>(printer, fileName, failing);
+}
+
+PrintJob::~PrintJob() = default;
+
+QPaintDevice& PrintJob::Device() {
+    return document_->Device();
+}
+
+void PrintJob::Finish() {
+    document_->Finish();
+    if (spool_)
+        SendToQueue();
+}
+
+void PrintJob::SendToQueue() const {
+    cups_option_t* options = nullptr;
+    int count = 0;
+    // A name given twice keeps its later value (an advanced option over the
+    // dialog's own choice), where Qt would send both.
+    for (const auto& [name, value] : options_)
+        count = cupsAddOption(name.constData(), value.constData(), count, &options);
+    // The print system knows the queue without the print dialog's
+    // "/instance", whose settings the dialog has already applied.
+    const QByteArray queue = queue_.section(u'/', 0, 0).toUtf8();
+    const int job =
+        cupsPrintFile2(CUPS_HTTP_DEFAULT, queue.constData(), spoolFile_.toUtf8().constData(),
+                       title_.toUtf8().constData(), count, options);
+    cupsFreeOptions(count, options);
+    if (job == 0)
+        throw Exception(QStringLiteral("The print system did not take the job for \"%1\": %2")
+                            .arg(queue_, QString::fromUtf8(cupsLastErrorString())));
+}
