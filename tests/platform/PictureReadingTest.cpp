@@ -5,6 +5,7 @@
 #include "PictureTestSupport.h"
 
 #include "Exception.h"
+#include "Noise.h"
 #include "PictureFileSource.h"
 #include "ReadWatch.h"
 
@@ -17,7 +18,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <random>
 #include <vector>
 
 namespace {
@@ -28,13 +28,7 @@ const Format kFormats[] = {Format::Bmp, Format::Jpeg, Format::Png, Format::Tiff,
 // hundred kilobytes, larger than any buffer a decoder reads ahead into.
 QByteArray NoiseFile(Format format, const QString& path) {
     TBitmap noise;
-    noise.SetSize(400, 300);
-    std::mt19937 random(7);
-    for (int y = 0; y < noise.Height(); ++y) {
-        unsigned char* row = noise.ScanLine(y);
-        for (int i = 0; i < noise.Width() * 3; ++i)
-            row[i] = static_cast<unsigned char>(random());
-    }
+    noise.SetImage(NoiseImage(400, 300));
     auto file = PictureOf(format);
     file->Assign(&noise);
     file->SaveToFile(path);

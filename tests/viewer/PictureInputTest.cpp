@@ -10,6 +10,7 @@
 #include "JpegImage.h"
 #include "MainWindowFixture.h"
 #include "MessageBox.h"
+#include "Noise.h"
 #include "PictureStatistics.h"
 #include "PngImage.h"
 #include "ReadWatch.h"
@@ -31,7 +32,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <random>
 
 #include <sys/stat.h>
 
@@ -107,11 +107,7 @@ protected:
     // and gives its path.
     QString NoisePicture(const QString& name) {
         TBitmap noise;
-        noise.SetSize(400, 300);
-        std::mt19937 random(11);
-        for (int y = 0; y < noise.Height(); ++y)
-            for (int i = 0; i < noise.Width() * 3; ++i)
-                noise.ScanLine(y)[i] = static_cast<unsigned char>(random());
+        noise.SetImage(NoiseImage(400, 300));
         return Save(name, noise);
     }
 
