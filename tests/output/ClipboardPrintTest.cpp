@@ -3,6 +3,7 @@
 // poppler's tools read back, or to a print system of the test's own.
 #include "FailingDisk.h"
 #include "PrivateCupsd.h"
+#include "ScopedEnvironment.h"
 #include "TaskFixture.h"
 
 #include "PrintFit.h"
@@ -428,24 +429,9 @@ TEST_F(QueueJobTest, AQueueGetsTheRenderAndARefusalShowsTheErrorBox) {
 namespace {
 
 // The system's temporary folder is another one while it lives.
-class TemporaryFolder {
-public:
-    explicit TemporaryFolder(const QString& path)
-        : had_(qEnvironmentVariableIsSet("TMPDIR")), saved_(qgetenv("TMPDIR")) {
-        qputenv("TMPDIR", path.toLocal8Bit());
-    }
-    ~TemporaryFolder() {
-        if (had_)
-            qputenv("TMPDIR", saved_);
-        else
-            qunsetenv("TMPDIR");
-    }
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-
-private:
-    bool had_;
-    QByteArray saved_;
+struct TemporaryFolder {
+    explicit TemporaryFolder(const QString& path) : tmpdir("TMPDIR", path.toLocal8Bit()) {}
+    ScopedEnvironmentVariable tmpdir;
 };
 
 }  // namespace

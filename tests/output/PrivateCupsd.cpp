@@ -123,25 +123,23 @@ PrivateCupsd::PrivateCupsd() {
                        .trimmed();
         return;
     }
-    hadServer_ = qEnvironmentVariableIsSet("CUPS_SERVER");
-    savedServer_ = qgetenv("CUPS_SERVER");
-    qputenv("CUPS_SERVER", socket.toLocal8Bit());
+    server_.emplace("CUPS_SERVER", socket.toLocal8Bit());
     cupsSetServer(nullptr);  // libcups reads CUPS_SERVER again
 }
 
 PrivateCupsd::~PrivateCupsd() {
-    if (scheduler_.state() == QProcess::NotRunning)
-        return;
-    scheduler_.terminate();
-    if (!scheduler_.waitForFinished(5000)) {
-        scheduler_.kill();
-        scheduler_.waitForFinished(5000);
+    if (scheduler_.state() != QProcess::NotRunning) {
+        scheduler_.terminate();
+        if (!scheduler_.waitForFinished(5000)) {
+            scheduler_.kill();
+            scheduler_.waitForFinished(5000);
+        }
     }
-    if (hadServer_)
-        qputenv("CUPS_SERVER", savedServer_);
-    else
-        qunsetenv("CUPS_SERVER");
-    cupsSetServer(nullptr);
+    // Also after a scheduler that ended early: CUPS_SERVER goes back.
+    if (server_) {
+        server_.reset();
+        cupsSetServer(nullptr);
+    }
 }
 
 bool PrivateCupsd::Run(const QString& tool, const QStringList& arguments) {

@@ -10,6 +10,10 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include "ScopedEnvironment.h"
+
+#include <optional>
+
 class PrivateCupsd {
 public:
     // Starts the scheduler and waits for it, for ten seconds at most.
@@ -49,6 +53,5 @@ private:
     QTemporaryDir dir_;
     QProcess scheduler_;
     QString problem_;
-    QByteArray savedServer_;
-    bool hadServer_ = false;
+    std::optional<ScopedEnvironmentVariable> server_;  // CUPS_SERVER while it runs
 };

@@ -1,6 +1,7 @@
 // The render log: off in the program, and writing one line per render when
 // switched on.
 #include "MainWindowFixture.h"
+#include "ScopedEnvironment.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,16 +10,15 @@
 namespace {
 
 struct DebugLogTest : MainWindowTest {
-    DebugLogTest() { qputenv("XDG_STATE_HOME", state.path().toUtf8()); }
     ~DebugLogTest() override {
         if (w1 != nullptr)
             std::fclose(w1);
         w1 = nullptr;
-        qunsetenv("XDG_STATE_HOME");
     }
     QString LogPath() const { return state.path() + "/GlimmoraSpin/debug.txt"; }
 
     QTemporaryDir state;
+    const ScopedEnvironmentVariable stateHome{"XDG_STATE_HOME", state.path().toUtf8()};
 };
 
 }  // namespace
