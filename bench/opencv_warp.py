@@ -23,6 +23,8 @@ import subprocess
 import sys
 import time
 
+from processor import describe
+
 try:
     import cv2
     import numpy as np
@@ -43,23 +45,6 @@ CASES = [
     ("INTER_LANCZOS4", cv2.INTER_LANCZOS4, "lanczos6", 0.8),
 ]
 
-
-def processor():
-    """The processor's name and the vector extensions the passes may use."""
-    name, flags = "unknown processor", set()
-    try:
-        with open("/proc/cpuinfo") as info:
-            for line in info:
-                key, _, value = line.partition(":")
-                if key.strip() == "model name":
-                    name = value.strip()
-                elif key.strip() == "flags":
-                    flags = set(value.split())
-                    break
-    except OSError:
-        pass
-    wanted = ["sse4_2", "avx", "avx2", "fma", "avx512f", "avx512bw", "avx512vl", "avx512vbmi"]
-    return name, [f for f in wanted if f in flags]
 
 
 def picture():
@@ -144,9 +129,7 @@ def main():
     if args.one_thread:
         cv2.setNumThreads(1)
 
-    name, extensions = processor()
-    print(f"processor: {name}, {os.cpu_count()} logical cores; vector extensions: "
-          f"{' '.join(extensions) or 'none'}")
+    print(describe())
     try:
         load = os.getloadavg()[0]
         print(f"load average at start: {load:.1f} (the figures are noisy when the machine is shared)")

@@ -25,6 +25,8 @@ import sys
 import tempfile
 import time
 
+from processor import describe
+
 try:
     from PIL import Image, ImageChops, features
 except ImportError:
@@ -59,10 +61,6 @@ def mean_error(im, path):
     return sum((value % 256) * n for value, n in enumerate(counts)) / (3 * WIDTH * HEIGHT)
 
 
-def processor():
-    lines = subprocess.run(["lscpu"], capture_output=True, text=True).stdout.splitlines()
-    return [l for l in lines if l.startswith(("Model name", "Flags"))]
-
 
 def time_program(bench, fmt, env):
     out = subprocess.run(
@@ -82,8 +80,7 @@ def time_pillow(im, save, path):
 def main():
     bench = sys.argv[1] if len(sys.argv) > 1 else "build/bench/output_bench"
     rounds = int(sys.argv[2]) if len(sys.argv) > 2 else 7
-    for line in processor():
-        print(line)
+    print(describe())
     print(f"Pillow {Image.__version__} (libjpeg-turbo {features.version('jpg')}, "
           f"zlib {features.version('zlib')}), {WIDTH} x {HEIGHT}, {rounds} rounds, "
           f"load average {os.getloadavg()[0]:.1f}: a shared machine, expect noise")

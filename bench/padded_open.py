@@ -29,23 +29,12 @@ import sys
 import tempfile
 import time
 
+from processor import describe
+
 GIB = 1 << 30
 NEEDED_FREE = 3 * GIB
 FRAMES = 120
 
-
-def processor():
-    model, flags = "unknown", set()
-    try:
-        for line in subprocess.run(["lscpu"], capture_output=True, text=True).stdout.splitlines():
-            if line.startswith("Model name:"):
-                model = line.split(":", 1)[1].strip()
-            elif line.startswith("Flags:"):
-                flags = set(line.split(":", 1)[1].split())
-    except OSError:
-        pass
-    vector = [name for name, flag in (("AVX2", "avx2"), ("AVX-512", "avx512f")) if flag in flags]
-    return f"{model} ({', '.join(vector) if vector else 'no AVX2'})"
 
 
 def padded(source, target, size):
@@ -120,7 +109,7 @@ def main():
                         figures[name][1].append(megabytes)
         sizes = {name: os.path.getsize(f(name)) for name in figures}
 
-    print(f"processor: {processor()}")
+    print(describe())
     print(f"{rounds} rounds, each file opened once a round in a fresh process")
     print(f"{'file':<12}{'size MB':>10}{'time min':>12}{'median':>12}{'peak MB min':>13}{'median':>9}")
     for name, (times, peaks) in figures.items():
