@@ -137,8 +137,10 @@ private:
 int GetJpgDir(const QString& path) {
     if (path.isEmpty())
         return 0;
-    // Through the picture file source, as the decoder reads the file: the
-    // walk ends at the first scan, so only the headers are read.
+    // Through the picture file source, as the decoder reads the file: a
+    // decode whose reads are recorded for reuse (DecodeReuse.h) then holds
+    // the tag too, where libjpeg itself skips the segment unread. The walk
+    // ends at the first scan, so only the headers are read.
     try {
         PictureFileSource file(path, QStringLiteral("JPEG"));
         OrientationScanner scanner;
