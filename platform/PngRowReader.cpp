@@ -125,7 +125,6 @@ QImage DecodePngByRows(const unsigned char* data, size_t size, const QString& fi
     PngReader reader;
     reader.data = data;
     reader.size = size;
-    return Decode(reader, fileName, [&](const QString& reason) {
-        ThrowPictureReadError(fileName, kFormat, reason);
-    });
+    return Decode(reader, fileName,
+                  [&](const QString& reason) { ThrowPictureReadError(fileName, kFormat, reason); });
 }

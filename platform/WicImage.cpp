@@ -47,8 +47,8 @@ toff_t SeekFile(thandle_t handle, toff_t offset, int whence) {
     const qint64 base = whence == SEEK_CUR ? file.Position() : whence == SEEK_END ? file.Size() : 0;
     // An offset too large for a file position is as far out of the file as
     // any past its end: the read that follows comes short.
-    const qint64 position = offset > toff_t(INT64_MAX) - toff_t(base) ? INT64_MAX
-                                                                       : base + qint64(offset);
+    const qint64 position =
+        offset > toff_t(INT64_MAX) - toff_t(base) ? INT64_MAX : base + qint64(offset);
     if (!file.Seek(position))
         return toff_t(-1);
     return toff_t(position);
@@ -153,9 +153,8 @@ TiffFile OpenTiff(const QString& fileName, const char* mode, thandle_t handle,
     TIFFOpenOptionsSetWarningHandlerExtR(options, IgnoreTiffWarning, nullptr);
     TIFFOpenOptionsSetMaxSingleMemAlloc(options, kMaxTiffAllocation);
     TIFF* tiff = TIFFClientOpenExt(fileName.toLocal8Bit().constData(), mode, handle,
-                                   procedures.read, procedures.write, procedures.seek,
-                                   CloseNothing, procedures.size, procedures.map, UnmapNothing,
-                                   options);
+                                   procedures.read, procedures.write, procedures.seek, CloseNothing,
+                                   procedures.size, procedures.map, UnmapNothing, options);
     TIFFOpenOptionsFree(options);
     return TiffFile(tiff);
 }

@@ -39,8 +39,8 @@ void PlaceSource(const FrameInputs& in, FrameGeometry& out) {
 bool FitsAsShown(const FrameInputs& in, const ShownFrame& shown) {
     const FrameInputs& was = shown.in;
     return shown.valid && in.display && !in.angleChanged && !in.selLarge &&
-           in.innerFit == was.innerFit && in.sourceW == was.sourceW &&
-           in.sourceH == was.sourceH && in.turnedW == was.turnedW && in.turnedH == was.turnedH &&
+           in.innerFit == was.innerFit && in.sourceW == was.sourceW && in.sourceH == was.sourceH &&
+           in.turnedW == was.turnedW && in.turnedH == was.turnedH &&
            in.frameW == shown.out.frameW && in.frameH == shown.out.frameH &&
            in.ratio == shown.out.ratio && in.fit == was.fit && in.adj == was.adj &&
            in.full == was.full && in.screenW == was.screenW && in.screenH == was.screenH &&

@@ -51,8 +51,10 @@ void FillPhoto(TBitmap& picture, int width, int height) {
             const int grain = int(random() % 9) - 4;
             row[3 * x] = static_cast<unsigned char>(
                 std::clamp(int(128 + 100 * std::sin(x * 0.031 + y * 0.017)) + grain, 0, 255));
-            row[3 * x + 1] = static_cast<unsigned char>(std::clamp(y * 255 / height + grain, 0, 255));
-            row[3 * x + 2] = static_cast<unsigned char>(std::clamp(x * 255 / width + grain, 0, 255));
+            row[3 * x + 1] =
+                static_cast<unsigned char>(std::clamp(y * 255 / height + grain, 0, 255));
+            row[3 * x + 2] =
+                static_cast<unsigned char>(std::clamp(x * 255 / width + grain, 0, 255));
         }
     }
 }

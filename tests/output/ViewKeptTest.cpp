@@ -26,10 +26,9 @@ struct ViewState {
 
 void PrintTo(const ViewState& v, std::ostream* os) {
     *os << v.xsizeI << " x " << v.ysizeI << " at " << v.ratio << " %, offsets " << v.dX << ", "
-        << v.dY << ", window " << v.xsizeF << " x " << v.ysizeF << " ("
-        << v.window.width() << " x " << v.window.height() << "), edits "
-        << v.zoomShown.toStdString() << " " << v.widthShown.toStdString() << " x "
-        << v.heightShown.toStdString();
+        << v.dY << ", window " << v.xsizeF << " x " << v.ysizeF << " (" << v.window.width() << " x "
+        << v.window.height() << "), edits " << v.zoomShown.toStdString() << " "
+        << v.widthShown.toStdString() << " x " << v.heightShown.toStdString();
 }
 
 struct ViewCase {
@@ -147,7 +146,8 @@ TEST_P(ViewKeptTest, RedrawsAndOutputTasksLeaveTheViewAsShown) {
              script.ChooseFile(Path(QStringLiteral("given")), 1);
              Run(form->FileSave2);
          }},
-        {"a series at the source size", [&] {
+        {"a series at the source size",
+         [&] {
              Form2Num = 2;
              Form2Step = -45;
              ConfirmSize(&TForm2::RadioButton_S1);

@@ -30,8 +30,7 @@ QByteArray PngDeclaring(quint32 w, quint32 h) {
         png[16 + i] = char(w >> (24 - 8 * i));
         png[20 + i] = char(h >> (24 - 8 * i));
     }
-    const uLong crc =
-        crc32(0, reinterpret_cast<const Bytef*>(png.constData() + 12), 4 + 13);
+    const uLong crc = crc32(0, reinterpret_cast<const Bytef*>(png.constData() + 12), 4 + 13);
     for (int i = 0; i < 4; ++i)
         png[29 + i] = char(crc >> (24 - 8 * i));
     return png;

@@ -189,8 +189,8 @@ TEST(PictureReading, TheReadsOfADecodeTellWhetherTheFileStillHoldsThem) {
         bool held;
     } cases[] = {
         {"unchanged", [&] { return padded; }, true},
-        {"a byte in the padding", [&] { return QByteArray(padded).replace(png.size() + 90000, 1, "x"); },
-         true},
+        {"a byte in the padding",
+         [&] { return QByteArray(padded).replace(png.size() + 90000, 1, "x"); }, true},
         {"a byte of the picture",
          [&] {
              QByteArray bytes = padded;

@@ -290,8 +290,7 @@ TEST_F(FolderStepping, AnIntervalUnderASecondIsRefusedAndTheTimerGoesOn) {
         // Two ticks, a second apart: each refuses, the timer still runs.
         for (int tick = 0; tick < 2; ++tick) {
             ++refusals;
-            ASSERT_TRUE(
-                WaitUntil([&] { return script_.MessageTexts().size() == refusals; }, 3000))
+            ASSERT_TRUE(WaitUntil([&] { return script_.MessageTexts().size() == refusals; }, 3000))
                 << text;
             EXPECT_EQ(script_.MessageTexts().last(),
                       QStringLiteral("'%1' is not a valid interval: the slide show waits at "
