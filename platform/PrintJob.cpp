@@ -3,6 +3,8 @@
 #include "Exception.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QPageLayout>
 #include <QPrintEngine>
 #include <QPrinter>
@@ -47,6 +49,21 @@ QList<QPair<QByteArray, QByteArray>> JobOptions(const QPrinter& printer) {
     return options;
 }
 
+// The folder a queue job's document is written in: the system's temporary
+// folder. QDir::tempPath() is empty where the folder TMPDIR names does not
+// exist, and a job folder built on that would land at the root of the file
+// system; the folder is then named as given, so that the job's folder cannot
+// be made there and the error says why.
+QString TemporaryFolder() {
+    const QString existing = QDir::tempPath();
+    if (!existing.isEmpty())
+        return existing;
+    QString named = QFile::decodeName(qgetenv("TMPDIR"));
+    if (named.isEmpty())
+        named = QStringLiteral("/tmp");
+    return QDir::cleanPath(QFileInfo(named).absoluteFilePath());
+}
+
 }  // namespace
 
 PrintJob::PrintJob(const QPrinter& printer) {
@@ -56,10 +73,11 @@ PrintJob::PrintJob(const QPrinter& printer) {
         queue_ = printer.printerName();
         title_ = printer.docName();
         options_ = JobOptions(printer);
+        const QString folder = TemporaryFolder();
         failing =
             QStringLiteral("The job for \"%1\" cannot be written in the temporary folder \"%2\"")
-                .arg(queue_, QDir::tempPath());
-        spool_.emplace(QDir::tempPath() + QStringLiteral("/glimmoraspin-print-XXXXXX"));
+                .arg(queue_, folder);
+        spool_.emplace(folder + QStringLiteral("/glimmoraspin-print-XXXXXX"));
         if (!spool_->isValid())
             throw Exception(QStringLiteral("%1: %2").arg(failing, spool_->errorString()));
         fileName = spool_->filePath(QStringLiteral("job.pdf"));

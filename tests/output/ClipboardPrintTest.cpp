@@ -10,6 +10,7 @@
 #include "Printer.h"
 
 #include <QClipboard>
+#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPrintEngine>
@@ -486,6 +487,58 @@ TEST_F(QueueJobTest, AJobThatCannotBeWrittenWholeNeverReachesThePrintSystem) {
         EXPECT_EQ(EntriesOf(roomy.path()), QStringList());
         EXPECT_TRUE(CarriesTheRender(SentDocument(Taking), m.grey));
     }
+}
+
+namespace {
+
+// The folders of print jobs in folder.
+QStringList JobFoldersIn(const QString& folder) {
+    return QDir(folder).entryList({QStringLiteral("glimmoraspin-print-*")},
+                                  QDir::AllEntries | QDir::Hidden);
+}
+
+}  // namespace
+
+// TMPDIR names a folder that does not exist, or a file: the error box names
+// that folder with the system's reason, and no job folder is made anywhere
+// else (the root of the file system, the current folder, beside the missing
+// folder). Nothing reaches the print system; with TMPDIR sound again the
+// next job prints.
+TEST_F(QueueJobTest, ATemporaryFolderThatCannotBeUsedIsNamedAndNothingIsMadeElsewhere) {
+    const QString file = Scratch(QStringLiteral("a file"));
+    WriteBytes(file, "not a folder");
+    const struct {
+        QString folder;
+        int error;
+    } cases[] = {{Scratch(QStringLiteral("missing")), ENOENT},
+                 {Scratch(QStringLiteral("missing/deeper")), ENOENT},
+                 {file, ENOTDIR}};
+    const QStringList elsewhere = {QStringLiteral("/"), QDir::currentPath(), scratch.path()};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.folder.toStdString());
+        const qsizetype errorsBefore = Errors().size();
+        {
+            const TemporaryFolder temporary(c.folder);
+            PrintTo(Taking);
+        }
+        ASSERT_EQ(Errors().size(), errorsBefore + 1);
+        EXPECT_EQ(Errors().last(),
+                  QStringLiteral("The job for \"%1\" cannot be written in the temporary folder "
+                                 "\"%2\": %3")
+                      .arg(Taking, c.folder, SystemReason(c.error)));
+        EXPECT_EQ(script.MessageTexts().size(), Errors().size());  // no result message
+        EXPECT_EQ(cups.JobCount(Taking), 0);
+        for (const QString& folder : elsewhere)
+            EXPECT_EQ(JobFoldersIn(folder), QStringList()) << folder.toStdString();
+        EXPECT_FALSE(QFileInfo(c.folder).isDir());
+    }
+
+    QTemporaryDir sound;
+    const TemporaryFolder temporary(sound.path());
+    PrintTo(Taking);
+    EXPECT_EQ(script.MessageTexts().last(), Printed);
+    EXPECT_EQ(cups.JobCount(Taking), 1);
+    EXPECT_EQ(EntriesOf(sound.path()), QStringList());
 }
 
 // A job to a queue carries the print dialog's choices as Qt's own printing
