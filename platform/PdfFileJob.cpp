@@ -4,7 +4,8 @@
 
 #include <QPrinter>
 
-PdfFileJob::PdfFileJob(const QPrinter& printer, const QString& fileName, const QString& failing)
+PdfFileJob::PdfFileJob(const QPrinter& printer, const QString& fileName, const QString& title,
+                       const QString& failing)
     : failing_(failing), file_(fileName) {
     if (!file_.OpenFailure().isEmpty())
         Fail(file_.OpenFailure());
@@ -13,7 +14,7 @@ PdfFileJob::PdfFileJob(const QPrinter& printer, const QString& fileName, const Q
     writer_->setResolution(printer.resolution());
     writer_->setPageLayout(printer.pageLayout());
     writer_->setCreator(printer.creator());
-    writer_->setTitle(printer.docName());
+    writer_->setTitle(title);
 }
 
 PdfFileJob::~PdfFileJob() = default;

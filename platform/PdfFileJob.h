@@ -20,11 +20,12 @@ class QPrinter;
 class PdfFileJob {
 public:
     // Opens the job for fileName with the printer's page layout (paper,
-    // orientation, margins), resolution, PDF version, creator and document
-    // name. A failure raises Exception with "failing: reason", failing
-    // saying what could not be done; the first is that the file cannot be
-    // created.
-    PdfFileJob(const QPrinter& printer, const QString& fileName, const QString& failing);
+    // orientation, margins), resolution, PDF version and creator, and with
+    // title as the document's title. A failure raises Exception with
+    // "failing: reason", failing saying what could not be done; the first is
+    // that the file cannot be created.
+    PdfFileJob(const QPrinter& printer, const QString& fileName, const QString& title,
+               const QString& failing);
     // A job not finished is dropped: its temporary file is removed.
     ~PdfFileJob();
     PdfFileJob(const PdfFileJob&) = delete;

@@ -66,12 +66,12 @@ QString TemporaryFolder() {
 
 }  // namespace
 
-PrintJob::PrintJob(const QPrinter& printer) {
+PrintJob::PrintJob(const QPrinter& printer, const QString& title) {
     QString fileName = printer.outputFileName();
     QString failing = QStringLiteral("Cannot print to \"%1\"").arg(fileName);
     if (fileName.isEmpty()) {
         queue_ = printer.printerName();
-        title_ = printer.docName();
+        title_ = title;
         options_ = JobOptions(printer);
         const QString folder = TemporaryFolder();
         failing =
@@ -83,7 +83,7 @@ PrintJob::PrintJob(const QPrinter& printer) {
         fileName = spool_->filePath(QStringLiteral("job.pdf"));
         spoolFile_ = fileName;
     }
-    document_ = std::make_unique<PdfFileJob>(printer, fileName, failing);
+    document_ = std::make_unique<PdfFileJob>(printer, fileName, title, failing);
 }
 
 PrintJob::~PrintJob() = default;

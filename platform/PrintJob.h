@@ -27,9 +27,10 @@ class QPrinter;
 class PrintJob {
 public:
     // Opens the job for printer's output file or, with none set, for the
-    // printer's queue, under printer's document name. Raises Exception with
-    // the reason when the document cannot be created.
-    explicit PrintJob(const QPrinter& printer);
+    // printer's queue, under title (the document's title, and the job's name
+    // in the queue). Raises Exception with the reason when the document
+    // cannot be created.
+    PrintJob(const QPrinter& printer, const QString& title);
     // A job not finished is dropped with all it wrote.
     ~PrintJob();
     PrintJob(const PrintJob&) = delete;

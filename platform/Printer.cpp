@@ -5,6 +5,7 @@
 #include "PrintJob.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrinter>
 
@@ -51,11 +52,19 @@ int TPrinter::PageHeight() const {
     return printer_->height();
 }
 
+void TPrinter::SetTitle(const QString& title) {
+    title_ = title;
+    // Qt's print dialog offers to print to a PDF file named after the
+    // printer's document name, in the home or the current folder: a full
+    // path there names a file in a folder that does not exist. The job
+    // itself takes the whole title.
+    printer_->setDocName(QFileInfo(title).fileName());
+}
+
 void TPrinter::BeginDoc() {
     if (printing_)
         throw Exception(QStringLiteral("Printing in progress"));
-    printer_->setDocName(title_);
-    job_ = std::make_unique<PrintJob>(*printer_);
+    job_ = std::make_unique<PrintJob>(*printer_, title_);
     canvas_.SetGreyLevels(printer_->colorMode() == QPrinter::GrayScale);
     QPainter& painter = canvas_.Painter();
     if (!painter.begin(&job_->Device())) {

@@ -4,10 +4,11 @@
 // Printer() is the program's one printer: it holds the choices of the print
 // dialog for the whole run. PageWidth() and PageHeight() are the printable
 // area in printer dots (at the printer's resolution); Title() is the job name
-// in the print queue. BeginDoc() starts a job, Canvas() draws on its page with
-// the printable area's top left corner at (0, 0), and EndDoc() sends the job.
-// Pictures go into the job as they are, without lossy compression, and
-// nothing is drawn outside the printable area.
+// in the print queue and the document's title, while the PDF file the print
+// dialog offers is named after its file name alone. BeginDoc() starts a job,
+// Canvas() draws on its page with the printable area's top left corner at
+// (0, 0), and EndDoc() sends the job. Pictures go into the job as they are,
+// without lossy compression, and nothing is drawn outside the printable area.
 //
 // Each job is a PrintJob of its own (PrintJob.h): a job to a file appears
 // only when complete, and a job to a print queue reaches the print system
@@ -60,7 +61,7 @@ public:
     int PageWidth() const;
     int PageHeight() const;
     QString Title() const { return title_; }
-    void SetTitle(const QString& title) { title_ = title; }
+    void SetTitle(const QString& title);
     bool Printing() const { return printing_; }
 
     void BeginDoc();

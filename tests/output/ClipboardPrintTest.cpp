@@ -16,6 +16,7 @@
 #include <QPrintEngine>
 #include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -497,6 +498,27 @@ QStringList JobFoldersIn(const QString& folder) {
                                   QDir::AllEntries | QDir::Hidden);
 }
 
+// The PDF file Qt 6.4's print dialog offers on an X11 desktop to a printer
+// with no output file (QUnixPrintWidget): the printer's document name with
+// its extension made .pdf, in the current folder where that lies in the
+// home folder and in the home folder otherwise; print.pdf without a name.
+QString OfferedPdfFile(const QPrinter& printer) {
+    QString home = QDir::homePath();
+    if (!home.endsWith(u'/'))
+        home += u'/';
+    QString folder = QDir::currentPath();
+    if (!folder.startsWith(home))
+        folder = home;
+    else if (!folder.endsWith(u'/'))
+        folder += u'/';
+    const QString name = printer.docName();
+    if (name.isEmpty())
+        return folder + QStringLiteral("print.pdf");
+    const QRegularExpressionMatch stem =
+        QRegularExpression(QStringLiteral("(.*)\\.\\S+")).match(name);
+    return folder + (stem.hasMatch() ? stem.captured(1) : name) + QStringLiteral(".pdf");
+}
+
 }  // namespace
 
 // TMPDIR names a folder that does not exist, or a file: the error box names
@@ -539,6 +561,23 @@ TEST_F(QueueJobTest, ATemporaryFolderThatCannotBeUsedIsNamedAndNothingIsMadeElse
     EXPECT_EQ(script.MessageTexts().last(), Printed);
     EXPECT_EQ(cups.JobCount(Taking), 1);
     EXPECT_EQ(EntriesOf(sound.path()), QStringList());
+}
+
+// After a print of /some/folder/p.png the print dialog offers p.pdf in the
+// home folder (the test's own), a file that can be written; the job keeps
+// the picture's full path as its title.
+TEST_F(QueueJobTest, ThePrintDialogThenOffersAPdfFileThatCanBeWrittenNamedAfterThePicture) {
+    CurrentFile = QStringLiteral("/some/folder/p.png");
+    PrintTo(Taking);
+    EXPECT_EQ(script.MessageTexts().last(), Printed);
+    EXPECT_EQ(cups.LastJobTitle(Taking), CurrentFile);
+    EXPECT_EQ(PdfTitle(SentDocument(Taking)), CurrentFile);
+
+    const QString offered = OfferedPdfFile(Printer()->QtPrinter());
+    EXPECT_TRUE(offered.endsWith(QStringLiteral("/p.pdf"))) << offered.toStdString();
+    QFile pdf(offered);
+    EXPECT_TRUE(pdf.open(QIODevice::WriteOnly)) << offered.toStdString();
+    pdf.remove();
 }
 
 // A job to a queue carries the print dialog's choices as Qt's own printing

@@ -105,7 +105,9 @@ TEST(Printer, PrintsAPictureStretchedIntoARectangleOfThePrintableArea) {
     printer->Canvas()->StretchDraw(Rect(0, 0, width, height), picture.get());
     printer->EndDoc();
     EXPECT_FALSE(printer->Printing());
-    EXPECT_EQ(printer->QtPrinter().docName(), "/home/user/写真/a.jpg");
+    EXPECT_EQ(printer->Title(), "/home/user/写真/a.jpg");
+    // What the print dialog names the PDF file it offers after.
+    EXPECT_EQ(printer->QtPrinter().docName(), "a.jpg");
 
     const PdfPage page = ReadPdfPage(pdf);
     const QRectF paper = layout.fullRectPoints();
