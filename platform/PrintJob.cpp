@@ -49,6 +49,12 @@ QList<QPair<QByteArray, QByteArray>> JobOptions(const QPrinter& printer) {
     return options;
 }
 
+// The print system knows the queue without the print dialog's "/instance",
+// whose settings the dialog has already applied.
+QByteArray QueueName(const QString& queue) {
+    return queue.section(u'/', 0, 0).toUtf8();
+}
+
 // The folder a queue job's document is written in: the system's temporary
 // folder. QDir::tempPath() is empty where the folder TMPDIR names does not
 // exist, and a job folder built on that would land at the root of the file
@@ -62,6 +68,31 @@ QString TemporaryFolder() {
     if (named.isEmpty())
         named = QStringLiteral("/tmp");
     return QDir::cleanPath(QFileInfo(named).absoluteFilePath());
+}
+
+// What to tell of a job the print system did not take for queue (as the
+// print dialog names it, with any "/instance"). libcups says "No such file
+// or directory" both when the queue is gone and when the scheduler cannot be
+// reached, so the scheduler is asked again to tell the two apart; any other
+// reason is the print system's own.
+QString Refusal(const QString& queue) {
+    const QString reason = QString::fromUtf8(cupsLastErrorString());
+    http_t* http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
+                                10000, nullptr);
+    if (http == nullptr)
+        return QStringLiteral("The job for \"%1\" was not printed: the print system at \"%2\" "
+                              "cannot be reached")
+            .arg(queue, QString::fromUtf8(cupsServer()));
+    cups_dest_t* dest = cupsGetNamedDest(http, QueueName(queue).constData(), nullptr);
+    const ipp_status_t status = cupsLastError();
+    cupsFreeDests(dest != nullptr ? 1 : 0, dest);
+    httpClose(http);
+    if (dest == nullptr && status == IPP_STATUS_ERROR_NOT_FOUND)
+        return QStringLiteral(
+                   "The job for \"%1\" was not printed: the print queue no longer exists")
+            .arg(queue);
+    return QStringLiteral("The print system did not take the job for \"%1\": %2")
+        .arg(queue, reason);
 }
 
 }  // namespace
@@ -105,14 +136,11 @@ void PrintJob::SendToQueue() const {
     // dialog's own choice), where Qt would send both.
     for (const auto& [name, value] : options_)
         count = cupsAddOption(name.constData(), value.constData(), count, &options);
-    // The print system knows the queue without the print dialog's
-    // "/instance", whose settings the dialog has already applied.
-    const QByteArray queue = queue_.section(u'/', 0, 0).toUtf8();
+    const QByteArray queue = QueueName(queue_);
     const int job =
         cupsPrintFile2(CUPS_HTTP_DEFAULT, queue.constData(), spoolFile_.toUtf8().constData(),
                        title_.toUtf8().constData(), count, options);
     cupsFreeOptions(count, options);
     if (job == 0)
-        throw Exception(QStringLiteral("The print system did not take the job for \"%1\": %2")
-                            .arg(queue_, QString::fromUtf8(cupsLastErrorString())));
+        throw Exception(Refusal(queue_));
 }

@@ -40,7 +40,8 @@ public:
     QPaintDevice& Device();
     // Once the painter has ended: completes the document and, for a queue,
     // sends it. Raises Exception with the system's or the print system's
-    // reason when either fails.
+    // reason when either fails; a queue that no longer exists and a print
+    // system that cannot be reached are said as such.
     void Finish();
 
 private:

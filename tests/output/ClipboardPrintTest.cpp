@@ -580,6 +580,50 @@ TEST_F(QueueJobTest, ThePrintDialogThenOffersAPdfFileThatCanBeWrittenNamedAfterT
     pdf.remove();
 }
 
+// The queue the print dialog chose is removed, or its print system ends,
+// before the job is sent: the error box says which, naming the print
+// system's server, with no result message and no job folder left in the
+// temporary folder (where the second print system keeps its own). The next
+// job to a queue that works prints.
+TEST_F(QueueJobTest, AQueueRemovedOrAPrintSystemEndedIsSaidAsSuch) {
+    QTemporaryDir folder;
+    const TemporaryFolder temporary(folder.path());
+    const QString gone = QStringLiteral("h2gone");
+    ASSERT_TRUE(cups.AddQueue(gone, true)) << cups.Problem().toStdString();
+    Printer()->QtPrinter().setPrinterName(gone);  // as the print dialog chose it
+    ASSERT_EQ(Printer()->QtPrinter().printerName(), gone);
+    ASSERT_TRUE(cups.RemoveQueue(gone)) << cups.Problem().toStdString();
+    PrintTo(gone);
+    EXPECT_EQ(Errors(), QStringList{QStringLiteral(
+                            "The job for \"h2gone\" was not printed: the print queue no longer "
+                            "exists")});
+    EXPECT_EQ(script.MessageTexts().size(), 1);  // no result message
+    EXPECT_EQ(JobFoldersIn(folder.path()), QStringList());
+
+    {
+        PrivateCupsd ending;
+        const QString queue = QStringLiteral("h2");
+        ASSERT_TRUE(ending.AddQueue(queue, true)) << ending.Problem().toStdString();
+        Printer()->QtPrinter().setPrinterName(queue);
+        ASSERT_EQ(Printer()->QtPrinter().printerName(), queue);
+        ending.Stop();
+        PrintTo(queue);
+        ASSERT_EQ(Errors().size(), 2);
+        EXPECT_EQ(Errors().last(),
+                  QStringLiteral("The job for \"h2\" was not printed: the print system at "
+                                 "\"%1\" cannot be reached")
+                      .arg(ending.Socket()));
+        EXPECT_EQ(script.MessageTexts().size(), 2);
+        EXPECT_EQ(JobFoldersIn(folder.path()), QStringList());
+    }
+
+    PrintTo(Taking);
+    EXPECT_EQ(Errors().size(), 2);
+    EXPECT_EQ(script.MessageTexts().last(), Printed);
+    EXPECT_EQ(cups.JobCount(Taking), 1);
+    EXPECT_EQ(JobFoldersIn(folder.path()), QStringList());
+}
+
 // A job to a queue carries the print dialog's choices as Qt's own printing
 // sends them: with the dialog's defaults the paper and one-sided printing;
 // with two collated copies, A5 paper across, two-sided printing and the

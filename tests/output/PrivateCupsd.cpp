@@ -75,8 +75,8 @@ PrivateCupsd::PrivateCupsd() {
         problem_ = QStringLiteral("no CUPS scheduler is installed (Debian's cups-daemon)");
         return;
     }
-    const QString socket = dir_.filePath(QStringLiteral("cups.sock"));
-    if (!dir_.isValid() || socket.toLocal8Bit().size() > 100) {
+    socket_ = dir_.filePath(QStringLiteral("cups.sock"));
+    if (!dir_.isValid() || socket_.toLocal8Bit().size() > 100) {
         problem_ = QStringLiteral("no temporary folder with a short enough path for a socket");
         return;
     }
@@ -98,7 +98,7 @@ PrivateCupsd::PrivateCupsd() {
                                         "PreserveJobFiles Yes\n"
                                         "<Location />\n  Order allow,deny\n  Allow all\n"
                                         "</Location>\n")
-                             .arg(socket);
+                             .arg(socket_);
     if (!WriteText(root + QStringLiteral("/cups-files.conf"), files) ||
         !WriteText(root + QStringLiteral("/cupsd.conf"), conf) ||
         !WriteText(dir_.filePath(QStringLiteral("colour.ppd")),
@@ -111,10 +111,10 @@ PrivateCupsd::PrivateCupsd() {
                              root + QStringLiteral("/cupsd.conf"), QStringLiteral("-s"),
                              root + QStringLiteral("/cups-files.conf")});
     const QDeadlineTimer deadline(10000);
-    while (!QFileInfo::exists(socket) && !deadline.hasExpired() &&
+    while (!QFileInfo::exists(socket_) && !deadline.hasExpired() &&
            scheduler_.state() != QProcess::NotRunning)
         scheduler_.waitForFinished(50);
-    if (!QFileInfo::exists(socket)) {
+    if (!QFileInfo::exists(socket_)) {
         QFile log(dir_.filePath(QStringLiteral("error_log")));
         log.open(QIODevice::ReadOnly);
         problem_ = QStringLiteral("the CUPS scheduler did not start: %1 %2")
@@ -123,22 +123,26 @@ PrivateCupsd::PrivateCupsd() {
                        .trimmed();
         return;
     }
-    server_.emplace("CUPS_SERVER", socket.toLocal8Bit());
+    server_.emplace("CUPS_SERVER", socket_.toLocal8Bit());
     cupsSetServer(nullptr);  // libcups reads CUPS_SERVER again
 }
 
 PrivateCupsd::~PrivateCupsd() {
-    if (scheduler_.state() != QProcess::NotRunning) {
-        scheduler_.terminate();
-        if (!scheduler_.waitForFinished(5000)) {
-            scheduler_.kill();
-            scheduler_.waitForFinished(5000);
-        }
-    }
+    Stop();
     // Also after a scheduler that ended early: CUPS_SERVER goes back.
     if (server_) {
         server_.reset();
         cupsSetServer(nullptr);
+    }
+}
+
+void PrivateCupsd::Stop() {
+    if (scheduler_.state() == QProcess::NotRunning)
+        return;
+    scheduler_.terminate();
+    if (!scheduler_.waitForFinished(5000)) {
+        scheduler_.kill();
+        scheduler_.waitForFinished(5000);
     }
 }
 
@@ -167,6 +171,10 @@ bool PrivateCupsd::AddQueue(const QString& name, bool accepting) {
               QStringLiteral("-E")}))
         return false;
     return accepting || Run(QStringLiteral("cupsreject"), {name});
+}
+
+bool PrivateCupsd::RemoveQueue(const QString& name) {
+    return Run(QStringLiteral("lpadmin"), {QStringLiteral("-x"), name});
 }
 
 PrivateCupsd::Job PrivateCupsd::NewestJob(const QString& queue) const {

@@ -25,12 +25,19 @@ public:
 
     // Why the scheduler does not run (for the test's skip), or empty.
     const QString& Problem() const { return problem_; }
+    // The socket it listens on, which CUPS_SERVER names.
+    const QString& Socket() const { return socket_; }
+    // Stops the scheduler as a print system that ends does; CUPS_SERVER goes
+    // on naming its socket, where nothing answers any more.
+    void Stop();
 
     // Adds the queue of a colour printer of A4 paper (A5 and Letter too,
     // two-sided, with the trays InputSlot Upper and Lower) that takes jobs, or
     // refuses them as a queue stopped with cupsreject does; false with
     // Problem() on failure.
     bool AddQueue(const QString& name, bool accepting);
+    // Removes the queue, as lpadmin -x does; false with Problem() on failure.
+    bool RemoveQueue(const QString& name);
     // The title of the newest job the scheduler holds for queue, and the
     // document of that job as sent; empty when it holds none.
     QString LastJobTitle(const QString& queue) const;
@@ -51,6 +58,7 @@ private:
     Job NewestJob(const QString& queue) const;
 
     QTemporaryDir dir_;
+    QString socket_;
     QProcess scheduler_;
     QString problem_;
     std::optional<ScopedEnvironmentVariable> server_;  // CUPS_SERVER while it runs
