@@ -16,28 +16,17 @@ namespace {
 const QString kFormat = QStringLiteral("PNG");
 
 // libpng's errors jump back to the setjmp of the function that called it.
-// The file comes from a picture file source or from memory.
 struct PngReader : PngErrorText {
     png_structp png = nullptr;
     png_infop info = nullptr;
     PictureFileSource* file = nullptr;
-    const unsigned char* data = nullptr;
-    size_t size = 0;
-    size_t position = 0;
     ~PngReader() { png_destroy_read_struct(&png, &info, nullptr); }
 };
 
 void OnPngRead(png_structp png, png_bytep data, size_t length) {
     auto* reader = static_cast<PngReader*>(png_get_io_ptr(png));
-    if (reader->file != nullptr) {
-        if (reader->file->Read(data, length) != length)
-            png_error(png, "the file ends before the picture does");
-        return;
-    }
-    if (length > reader->size - reader->position)
+    if (reader->file->Read(data, length) != length)
         png_error(png, "the file ends before the picture does");
-    std::memcpy(data, reader->data + reader->position, length);
-    reader->position += length;
 }
 
 // Reads the header and sets up the conversions; true on success, with the
@@ -95,36 +84,19 @@ bool IsInterlaced16BitPng(const unsigned char* data, size_t size) {
            data[28] == PNG_INTERLACE_ADAM7;
 }
 
-namespace {
-
-// Reads the picture; `fail` raises the error for libpng's message.
-template <class Fail> QImage Decode(PngReader& reader, const QString& fileName, const Fail& fail) {
+QImage DecodePngByRows(PictureFileSource& file) {
+    PngReader reader;
+    reader.file = &file;
     bool alpha = false;
     int passes = 1;
     if (!ReadInfo(reader, alpha, passes))
-        fail(QString::fromLocal8Bit(reader.message));
+        file.Fail(QString::fromLocal8Bit(reader.message));
     const png_uint_32 width = png_get_image_width(reader.png, reader.info);
     const png_uint_32 height = png_get_image_height(reader.png, reader.info);
     QImage picture = AllocatePicture(
         int(std::min<png_uint_32>(width, INT_MAX)), int(std::min<png_uint_32>(height, INT_MAX)),
-        alpha ? QImage::Format_ARGB32 : QImage::Format_BGR888, fileName, kFormat);
+        alpha ? QImage::Format_ARGB32 : QImage::Format_BGR888, file.FileName(), kFormat);
     if (!ReadRows(reader, picture, passes))
-        fail(QString::fromLocal8Bit(reader.message));
+        file.Fail(QString::fromLocal8Bit(reader.message));
     return picture;
-}
-
-}  // namespace
-
-QImage DecodePngByRows(PictureFileSource& file) {
-    PngReader reader;
-    reader.file = &file;
-    return Decode(reader, file.FileName(), [&](const QString& reason) { file.Fail(reason); });
-}
-
-QImage DecodePngByRows(const unsigned char* data, size_t size, const QString& fileName) {
-    PngReader reader;
-    reader.data = data;
-    reader.size = size;
-    return Decode(reader, fileName,
-                  [&](const QString& reason) { ThrowPictureReadError(fileName, kFormat, reason); });
 }

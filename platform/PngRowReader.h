@@ -24,5 +24,3 @@ bool IsInterlaced16BitPng(const unsigned char* data, size_t size);
 // or transparency. Raises Exception naming the file when it does not
 // decode: the source's reason where its reads came short or failed.
 QImage DecodePngByRows(PictureFileSource& file);
-// The same for a file's bytes in memory.
-QImage DecodePngByRows(const unsigned char* data, size_t size, const QString& fileName);

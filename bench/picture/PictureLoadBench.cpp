@@ -6,6 +6,7 @@
 // minimum and median.
 #include "BenchStats.h"
 #include "Bitmap.h"
+#include "PictureFileSource.h"
 #include "PngImage.h"
 #include "PngRowReader.h"
 
@@ -112,7 +113,7 @@ struct Files {
     QTemporaryDir dir;
     QString bmp16 = Write("rgb16.bmp", Bmp16());
     QString rle8 = Write("rle8.bmp", BmpRle8());
-    QByteArray png16 = InterlacedPng16();
+    QString png16 = Write("interlaced16.png", InterlacedPng16());
 
     QString Write(const char* name, const QByteArray& bytes) {
         const QString path = dir.filePath(QString::fromLatin1(name));
@@ -163,21 +164,22 @@ void Rle8Qt(benchmark::State& state) {
 }
 
 void InterlacedPng16ByRows(benchmark::State& state) {
-    const QByteArray& bytes = TheFiles().png16;
+    const QString& file = TheFiles().png16;
     TBitmap bitmap;
-    for (auto _ : state)
-        bitmap.SetImage(DecodePngByRows(reinterpret_cast<const unsigned char*>(bytes.constData()),
-                                        size_t(bytes.size()), QStringLiteral("bench")));
+    for (auto _ : state) {
+        PictureFileSource source(file, QStringLiteral("PNG"));
+        bitmap.SetImage(DecodePngByRows(source));
+    }
 }
 
 // The simplified reader with the settings of the common PNG path.
 void InterlacedPng16Simplified(benchmark::State& state) {
-    const QByteArray& bytes = TheFiles().png16;
+    const QByteArray file = QFile::encodeName(TheFiles().png16);
     TBitmap bitmap;
     for (auto _ : state) {
         png_image image{};
         image.version = PNG_IMAGE_VERSION;
-        png_image_begin_read_from_memory(&image, bytes.constData(), size_t(bytes.size()));
+        png_image_begin_read_from_file(&image, file.constData());
         image.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
         image.format = PNG_FORMAT_BGR;
         QImage picture(int(image.width), int(image.height), QImage::Format_BGR888);

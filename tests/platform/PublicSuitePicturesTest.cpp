@@ -1,5 +1,6 @@
 // Pictures from the public test suites of the formats (tests/data, origin
 // and terms in its README), and small files made here for the same faults.
+#include "PictureFileSource.h"
 #include "PictureSamples.h"
 #include "PictureTestSupport.h"
 #include "PngRowReader.h"
@@ -129,10 +130,9 @@ TEST(PublicSuitePictures, ThePngRowReaderGivesTheSimplifiedReadersPixels) {
     }
     for (const QString& file : files) {
         SCOPED_TRACE(file.toStdString());
-        const QByteArray bytes = ReadBytes(file);
+        PictureFileSource source(file, QStringLiteral("PNG"));
         TBitmap byRows;
-        byRows.SetImage(DecodePngByRows(reinterpret_cast<const unsigned char*>(bytes.constData()),
-                                        size_t(bytes.size()), file));
+        byRows.SetImage(DecodePngByRows(source));
         EXPECT_EQ(LargestChannelDifference(byRows.Image(), Loaded(Format::Png, file)), 0);
     }
 }
